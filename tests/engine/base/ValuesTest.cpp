@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/base/DateTime.h"
+#include "engine/base/Format.h"
+#include "engine/base/Random.h"
+#include "engine/base/Strings.h"
+
+namespace kelp {
+namespace {
+
+TEST(Format, FillsPlaceholders) {
+    const std::pair<std::string, const char*> cases[] = {
+        {Format("{1}/{0} {{x}}", 10, "3"), "3/10 {x}"},
+        {Format("{0:D2}:{1:D2} {2:00}", 5, 123, 7), "05:123 07"},
+        {Format("{0:0.00} {1:0.##} {2:F1} {3:0}", 1.5f, 2.5, -0.04, 2.5), "1.50 2.5 0.0 3"},
+        {Format("{0} {1} {2}", 0.1f, 12345678.0f, 3.0), "0.1 1.234568E+07 3"},
+        {Format("{0} {1}", true, Weekday::Monday), "True Monday"},
+        {Format("[{0,3}][{0,-3}]", 1), "[  1][1  ]"},
+    };
+    for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+    for (const char* broken : {"{1}", "{0", "}", "{x}", "{0:?}"})
+        EXPECT_THROW(Format(broken, 1), std::invalid_argument);
+}
+
+TEST(DateTime, KnowsTheCalendarAndReadsOnlyRealDates) {
+    const DateTime leap(2028, 2, 28, 23, 59, 30);
+    EXPECT_EQ(leap.AddSeconds(45).ToString(), "2028-02-29 00:00:15");
+    EXPECT_EQ(leap.DayOfWeek(), Weekday::Monday);
+    EXPECT_EQ(DateTime::Parse(leap.ToString()), leap);
+    EXPECT_EQ(DateTime::Parse("2028-02-28"), leap.Date());
+    for (const char* broken : {"", "soon", "2027-02-29", "2028-02-28 25:00:00", "2028-99-01", "-999--9--9"})
+        EXPECT_EQ(DateTime::Parse(broken), std::nullopt) << broken;
+}
+
+TEST(Random, AnIntRangeExcludesItsUpperEnd) {
+    RandomStream stream(1);
+    std::set<int> seen;
+    for (int i = 0; i < 200; ++i) seen.insert(stream.Range(-1, 2));
+    EXPECT_EQ(seen, (std::set{-1, 0, 1}));
+    EXPECT_EQ(stream.Range(4, 4), 4);
+}
+
+TEST(Strings, MalformedUtf8DoesNotSwallowWhatFollows) {
+    EXPECT_EQ(DecodeUtf8("a海\xE6\xB5z\x80"), U"a海\uFFFDz\uFFFD");
+}
+
+} // namespace
+} // namespace kelp
