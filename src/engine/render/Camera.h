@@ -49,6 +49,8 @@ private:
     void OnEnable() override;
     void OnDisable() override { seat.Leave(); }
 
+    Mat4 Projection() const;
+
     Roster<Camera>::Seat seat;
 };
 

@@ -12,6 +12,7 @@ namespace kelp {
 class Camera;
 class DataReader;
 class DrawList;
+class SceneObject;
 
 /// One of the layers listed in data/settings/Rendering.json. Later layers cover earlier ones.
 class SortingLayer {
@@ -41,9 +42,14 @@ struct Viewpoint {
     Vec4 planes[6] = {}; // the sides of the view, facing inward
 
     void SetWorldToClip(const Mat4& matrix);
+    /// Whether this is a camera that shows the object's layer.
+    bool Shows(const SceneObject& object) const;
     bool Sees(Vec3 centre, float radius) const;
     float DepthOf(Vec3 point) const { return glm::dot(point - position, forward); }
 };
+
+/// By how much a matrix lengthens its most stretched axis.
+float LargestScale(const Mat4& matrix);
 
 /// Flat things are drawn by layer, then by order, then from far to near, then in the order they were enabled.
 struct DrawOrder {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace kelp {
+
+/// What drawing one frame took.
+struct DrawStats {
+    int drawCalls = 0; // those into the shadow map included
+    size_t triangles = 0;
+    int models = 0;    // that were in view
+    int drawables = 0; // sprites, lines, particle sources and canvases in view
+
+    void CountCall(size_t indices) {
+        ++drawCalls;
+        triangles += indices / 3;
+    }
+};
+
+/// A texture or mesh that the graphics driver holds.
+struct LoadedAsset {
+    enum class Kind { Texture, Mesh };
+
+    Kind kind;
+    std::string name;
+    size_t bytes;
+};
+
+} // namespace kelp

@@ -1,0 +1,204 @@
+#include "engine/render/gl/ModelPass.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "engine/base/RunState.h"
+#include "engine/render/ModelView.h"
+#include "engine/render/SmoothMotion.h"
+#include "engine/render/models/Mesh.h"
+#include "engine/scene/SceneObject.h"
+
+namespace kelp {
+namespace {
+
+constexpr float TallScreen = 1200; // pixels; from here on shadows get the finer map
+constexpr int CoarseShadowMap = 1024, FineShadowMap = 2048;
+
+// Light is worked out for each vertex, both in the sun and in shade; a pixel only chooses between the two.
+constexpr std::string_view VertexShader = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec4 color;
+layout(location = 3) in float glow;
+layout(location = 4) in mat3x4 rows;
+layout(location = 7) in vec4 tint;
+uniform mat4 worldToClip;
+#ifdef LIT
+uniform mat4 worldToSun;
+uniform vec3 sunDirection, sun, sky, ground;
+uniform float shadowOffset;
+out vec4 shaded;
+out vec3 sunlight;
+out vec3 inShadowMap;
+#endif
+void main() {
+    vec3 world = vec4(position, 1.0) * rows;
+    gl_Position = worldToClip * vec4(world, 1.0);
+#ifdef LIT
+    vec3 squaredScale = rows[0].xyz * rows[0].xyz + rows[1].xyz * rows[1].xyz + rows[2].xyz * rows[2].xyz;
+    vec3 facing = normalize(vec4(normal / max(squaredScale, 1e-8), 0.0) * rows);
+    vec4 paint = color * tint;
+    paint.rgb *= paint.a;
+    shaded = vec4(paint.rgb * mix(mix(ground, sky, facing.y * 0.5 + 0.5), vec3(1.05), glow), paint.a);
+    sunlight = paint.rgb * sun * max(dot(facing, -sunDirection), 0.0) * (1.0 - 0.8 * glow);
+    inShadowMap = (worldToSun * vec4(world + facing * shadowOffset, 1.0)).xyz * 0.5 + 0.5;
+#endif
+})";
+
+constexpr std::string_view LitShader = R"(
+uniform highp sampler2DShadow shadowMap;
+uniform float blur, shadowStrength;
+in vec4 shaded;
+in vec3 sunlight;
+in vec3 inShadowMap;
+out vec4 result;
+void main() {
+    float inSun = texture(shadowMap, inShadowMap + vec3(0.0, blur, 0.0)) +
+                  texture(shadowMap, inShadowMap + vec3(0.87 * blur, -0.5 * blur, 0.0)) +
+                  texture(shadowMap, inShadowMap + vec3(-0.87 * blur, -0.5 * blur, 0.0));
+    result = vec4(shaded.rgb + sunlight * mix(1.0, inSun / 3.0, shadowStrength), shaded.a);
+})";
+
+Vec3 Rgb(Color color) {
+    return {color.r, color.g, color.b};
+}
+
+} // namespace
+
+ModelPass::Loaded::Loaded(const Model::Source& model) : source(model), indexCount(model.mesh->indices.size()) {
+    glBindVertexArray(layout);
+    gl::Upload(GL_ELEMENT_ARRAY_BUFFER, indices, model.mesh->indices, GL_STATIC_DRAW);
+    gl::Upload(GL_ARRAY_BUFFER, vertices, model.mesh->vertices, GL_STATIC_DRAW);
+    gl::SetAttribute(0, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, position));
+    gl::SetAttribute(1, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, normal));
+    gl::SetAttribute(2, 4, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, color));
+    gl::SetAttribute(3, 1, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, glow));
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
+    for (GLuint i = 0; i < 4; ++i) gl::SetAttribute(4 + i, 4, GL_FLOAT, sizeof(Instance), i * sizeof(Vec4), true);
+}
+
+ModelPass::ModelPass() : lit(VertexShader, LitShader, "#define LIT\n"), caster(VertexShader, "void main() {}") {}
+
+bool ModelPass::Prepare(const Viewpoint& view, DrawStats& stats) {
+    for (Loaded* loaded : used) {
+        for (Copies* copies : {&loaded->solid, &loaded->faded, &loaded->casters}) copies->Clear();
+    }
+    used.clear();
+
+    bool fitted = false;
+    PerRun<Roster<ModelView>>().ForEach([&](const ModelView& model) {
+        if (!model.model || model.color.a <= 0 || !view.Shows(model.Object())) return;
+        if (!std::exchange(fitted, true)) FitLight(view);
+        stats.models += Consider(model, view);
+    });
+    if (used.empty()) return false;
+
+    // Seen from above, high things hide low ones: drawing the ground last spares shading what is covered.
+    std::ranges::stable_sort(used, std::greater{}, &Loaded::top);
+    DrawShadows(stats);
+    return true;
+}
+
+void ModelPass::FitLight(const Viewpoint& view) {
+    lighting = Light::Current();
+    const int size = view.pixels.y < TallScreen ? CoarseShadowMap : FineShadowMap;
+    if (!shadowMap || shadowMap->Size() != size) shadowMap.emplace(size);
+    shadowMap->Fit(view, lighting);
+}
+
+bool ModelPass::Consider(const ModelView& model, const Viewpoint& view) {
+    const Model::Source& source = model.model.Facts();
+    const Mat4 matrix = SmoothMotion::DrawnWorld(model.GetTransform());
+    const Vec3 centre(matrix * Vec4((source.min + source.max) / 2.0f, 1));
+    const float radius = glm::distance(source.min, source.max) / 2 * LargestScale(matrix);
+    const bool seen = view.Sees(centre, radius);
+    const bool casts = lighting.shadows && model.castShadow && model.color.a > 0.5f && source.opaqueIndices > 0 &&
+                       shadowMap->SunView().Sees(centre, radius);
+    if (radius <= 0 || !(seen || casts)) return false;
+
+    Loaded& loaded = models.try_emplace(&source, source).first->second;
+    if (loaded.solid.Empty() && loaded.faded.Empty() && loaded.casters.Empty()) {
+        used.push_back(&loaded);
+        loaded.top = (matrix * Vec4(source.max, 1)).y;
+    }
+    const Mat4 rows = glm::transpose(matrix);
+    const bool mirrored = glm::determinant(glm::mat3(matrix)) < 0;
+    auto addTo = [&](Copies& copies) {
+        (mirrored ? copies.mirrored : copies.plain).push_back({{rows[0], rows[1], rows[2]}, model.color});
+    };
+    if (seen) addTo(model.color.a < 1 ? loaded.faded : loaded.solid);
+    if (casts) addTo(loaded.casters);
+    return seen;
+}
+
+void ModelPass::DrawShadows(DrawStats& stats) {
+    shadowed = std::ranges::any_of(used, [](const Loaded* loaded) { return !loaded->casters.Empty(); });
+    if (!shadowed) return;
+    shadowMap->BeginDrawing();
+    caster.Use();
+    caster.Set("worldToClip", shadowMap->SunView().worldToClip);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 4);
+    for (const Loaded* loaded : used) DrawCopies(*loaded, loaded->casters, 0, loaded->source.opaqueIndices, stats);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void ModelPass::UseLitProgram(const Viewpoint& view) {
+    constexpr float BlurTexels = 0.8f, OffsetTexels = 1.2f;
+    lit.Use();
+    lit.Set("worldToClip", view.worldToClip);
+    lit.Set("worldToSun", shadowMap->SunView().worldToClip);
+    lit.Set("sunDirection", lighting.direction);
+    lit.Set("sun", Rgb(lighting.sun));
+    lit.Set("sky", Rgb(lighting.sky));
+    lit.Set("ground", Rgb(lighting.ground));
+    lit.Set("shadowOffset", OffsetTexels * shadowMap->TexelWidth());
+    lit.Set("blur", BlurTexels / float(shadowMap->Size()));
+    lit.Set("shadowStrength", shadowed ? 1.0f : 0.0f);
+    glBindTexture(GL_TEXTURE_2D, shadowMap->Depths());
+}
+
+void ModelPass::Draw(const Viewpoint& view, DrawStats& stats) {
+    UseLitProgram(view);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    for (const Loaded* loaded : used) DrawCopies(*loaded, loaded->solid, 0, loaded->source.opaqueIndices, stats);
+
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    for (const Loaded* loaded : used | std::views::reverse) {
+        DrawCopies(*loaded, loaded->solid, loaded->source.opaqueIndices, loaded->indexCount, stats);
+        DrawCopies(*loaded, loaded->faded, 0, loaded->indexCount, stats);
+    }
+    glDepthMask(GL_TRUE);
+}
+
+void ModelPass::DrawCopies(const Loaded& loaded, const Copies& copies, size_t firstIndex, size_t endIndex, DrawStats& stats) {
+    const size_t count = endIndex - firstIndex;
+    for (const std::vector<Instance>* instances : {&copies.plain, &copies.mirrored}) {
+        if (instances->empty() || count == 0) continue;
+        glBindVertexArray(loaded.layout);
+        gl::Upload(GL_ARRAY_BUFFER, loaded.instances, *instances, GL_STREAM_DRAW);
+        glFrontFace(instances == &copies.plain ? GL_CW : GL_CCW);
+        glDrawElementsInstanced(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT, gl::IndexOffset(firstIndex),
+                                GLsizei(instances->size()));
+        stats.CountCall(count * instances->size());
+    }
+}
+
+void ModelPass::List(std::vector<LoadedAsset>& assets) const {
+    for (const auto& [source, loaded] : models) {
+        const size_t bytes = std::span(source->mesh->vertices).size_bytes() + std::span(source->mesh->indices).size_bytes();
+        assets.push_back({LoadedAsset::Kind::Mesh, source->path, bytes});
+    }
+    if (!shadowMap) return;
+    const auto side = size_t(shadowMap->Size());
+    assets.push_back({LoadedAsset::Kind::Texture, "shadow map", side * side * sizeof(GLushort)});
+}
+
+} // namespace kelp
