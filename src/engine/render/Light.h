@@ -13,14 +13,15 @@ struct Lighting {
     Color sky{0.61f, 0.67f, 0.79f, 1};    // the ambient light from above
     Color ground{0.52f, 0.52f, 0.62f, 1}; // and from below
     bool shadows = true;
-    float shadowDistance = 80; // from the camera, in world units
-    float shadowHeight = 8;    // things between y = 0 and this height receive shadows
+    float shadowStrength = 0.75f; // the share of the sunlight that a shadow takes away
+    float shadowDistance = 80;    // from the camera, in world units
+    float shadowHeight = 8;       // things between y = 0 and this height receive shadows
 };
 
 /// The sun and the ambient light of a scene. The one enabled last counts; with none the defaults apply.
 class Light : public Component, public Lighting {
 public:
-    KELP_FIELDS(direction, sun, sky, ground, shadows, shadowDistance, shadowHeight)
+    KELP_FIELDS(direction, sun, sky, ground, shadows, shadowStrength, shadowDistance, shadowHeight)
 
     static Lighting Current();
 

@@ -51,11 +51,16 @@ void LineView::AddTo(DrawList& list, const Mat4& world) {
 
     std::vector<DrawVertex> corners;
     std::vector<uint32_t> triangles;
-    for (uint32_t i = 0; i < path.size(); ++i) {
-        const Vec3 edge = EdgeOffset(path, i, loop, away) * (width / 2);
-        const float u = way[i] / tileLength - scrolled;
-        corners.insert(corners.end(), {{path[i] - edge, {u, 0}, color}, {path[i] + edge, {u, 1}, color}});
-        if (i > 0) triangles.insert(triangles.end(), {2 * i - 2, 2 * i, 2 * i + 1, 2 * i - 2, 2 * i + 1, 2 * i - 1});
+    for (size_t i = 1; i < path.size(); ++i) {
+        const Vec3 start = path[i - 1], along = Normalized(path[i] - start);
+        // Measuring each corner along the segment keeps the picture straight up to a slanted joint.
+        auto corner = [&](size_t point, float side) {
+            const Vec3 place = path[point] + EdgeOffset(path, point, loop, away) * (side * width / 2);
+            const float u = (way[i - 1] + glm::dot(place - start, along)) / tileLength - scrolled;
+            return DrawVertex{place, {repeat ? u : Clamp01(u), (side + 1) / 2}, color};
+        };
+        for (uint32_t index : DrawList::QuadTriangles) triangles.push_back(uint32_t(corners.size()) + index);
+        corners.insert(corners.end(), {corner(i - 1, -1), corner(i, -1), corner(i, 1), corner(i - 1, 1)});
     }
     list.AddTriangles(sprite, corners, triangles, repeat);
 }

@@ -54,10 +54,10 @@ in vec3 sunlight;
 in vec3 inShadowMap;
 out vec4 result;
 void main() {
-    float inSun = texture(shadowMap, inShadowMap + vec3(0.0, blur, 0.0)) +
-                  texture(shadowMap, inShadowMap + vec3(0.87 * blur, -0.5 * blur, 0.0)) +
-                  texture(shadowMap, inShadowMap + vec3(-0.87 * blur, -0.5 * blur, 0.0));
-    result = vec4(shaded.rgb + sunlight * mix(1.0, inSun / 3.0, shadowStrength), shaded.a);
+    vec3 one = vec3(blur, 0.4 * blur, 0.0), other = vec3(-0.4 * blur, blur, 0.0);
+    float inSun = texture(shadowMap, inShadowMap + one) + texture(shadowMap, inShadowMap - one) +
+                  texture(shadowMap, inShadowMap + other) + texture(shadowMap, inShadowMap - other);
+    result = vec4(shaded.rgb + sunlight * mix(1.0, inSun / 4.0, shadowStrength), shaded.a);
 })";
 
 Vec3 Rgb(Color color) {
@@ -148,7 +148,7 @@ void ModelPass::DrawShadows(DrawStats& stats) {
 }
 
 void ModelPass::UseLitProgram(const Viewpoint& view) {
-    constexpr float BlurTexels = 0.8f, OffsetTexels = 1.2f;
+    constexpr float BlurTexels = 1.1f, OffsetTexels = 1.5f;
     lit.Use();
     lit.Set("worldToClip", view.worldToClip);
     lit.Set("worldToSun", shadowMap->SunView().worldToClip);
@@ -158,7 +158,7 @@ void ModelPass::UseLitProgram(const Viewpoint& view) {
     lit.Set("ground", Rgb(lighting.ground));
     lit.Set("shadowOffset", OffsetTexels * shadowMap->TexelWidth());
     lit.Set("blur", BlurTexels / float(shadowMap->Size()));
-    lit.Set("shadowStrength", shadowed ? 1.0f : 0.0f);
+    lit.Set("shadowStrength", shadowed ? lighting.shadowStrength : 0.0f);
     glBindTexture(GL_TEXTURE_2D, shadowMap->Depths());
 }
 
@@ -178,7 +178,8 @@ void ModelPass::Draw(const Viewpoint& view, DrawStats& stats) {
     glDepthMask(GL_TRUE);
 }
 
-void ModelPass::DrawCopies(const Loaded& loaded, const Copies& copies, size_t firstIndex, size_t endIndex, DrawStats& stats) {
+void ModelPass::DrawCopies(const Loaded& loaded, const Copies& copies, size_t firstIndex, size_t endIndex,
+                           DrawStats& stats) {
     const size_t count = endIndex - firstIndex;
     for (const std::vector<Instance>* instances : {&copies.plain, &copies.mirrored}) {
         if (instances->empty() || count == 0) continue;
@@ -193,7 +194,8 @@ void ModelPass::DrawCopies(const Loaded& loaded, const Copies& copies, size_t fi
 
 void ModelPass::List(std::vector<LoadedAsset>& assets) const {
     for (const auto& [source, loaded] : models) {
-        const size_t bytes = std::span(source->mesh->vertices).size_bytes() + std::span(source->mesh->indices).size_bytes();
+        const size_t bytes =
+            std::span(source->mesh->vertices).size_bytes() + std::span(source->mesh->indices).size_bytes();
         assets.push_back({LoadedAsset::Kind::Mesh, source->path, bytes});
     }
     if (!shadowMap) return;
