@@ -6,13 +6,13 @@
 #include "engine/base/RunState.h"
 #include "engine/render/ModelView.h"
 #include "engine/render/SmoothMotion.h"
-#include "engine/render/models/Mesh.h"
 #include "engine/scene/SceneObject.h"
 
 namespace kelp {
 namespace {
 
-constexpr float TallScreen = 1200; // pixels; from here on shadows get the finer map
+constexpr float TallScreen = 1200;         // pixels; from here on shadows get the finer map
+constexpr size_t MostMergedVertices = 800; // over all copies of a model
 constexpr int CoarseShadowMap = 1024, FineShadowMap = 2048;
 
 // Light is worked out for each vertex, both in the sun and in shade; a pixel only chooses between the two.
@@ -66,23 +66,15 @@ Vec3 Rgb(Color color) {
 
 } // namespace
 
-ModelPass::Loaded::Loaded(const Model::Source& model) : source(model), indexCount(model.mesh->indices.size()) {
-    glBindVertexArray(layout);
-    gl::Upload(GL_ELEMENT_ARRAY_BUFFER, indices, model.mesh->indices, GL_STATIC_DRAW);
-    gl::Upload(GL_ARRAY_BUFFER, vertices, model.mesh->vertices, GL_STATIC_DRAW);
-    gl::SetAttribute(0, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, position));
-    gl::SetAttribute(1, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, normal));
-    gl::SetAttribute(2, 4, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, color));
-    gl::SetAttribute(3, 1, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, glow));
-    glBindBuffer(GL_ARRAY_BUFFER, instances);
-    for (GLuint i = 0; i < 4; ++i) gl::SetAttribute(4 + i, 4, GL_FLOAT, sizeof(Instance), i * sizeof(Vec4), true);
+ModelPass::Loaded::Loaded(const Model::Source& model) : source(model) {
+    buffer.Upload(*model.mesh, GL_STATIC_DRAW);
 }
 
 ModelPass::ModelPass() : lit(VertexShader, LitShader, "#define LIT\n"), caster(VertexShader, "void main() {}") {}
 
 bool ModelPass::Prepare(const Viewpoint& view, DrawStats& stats) {
     for (Loaded* loaded : used) {
-        for (Copies* copies : {&loaded->solid, &loaded->faded, &loaded->casters}) copies->Clear();
+        for (MeshCopies* copies : {&loaded->solid, &loaded->faded, &loaded->casters}) copies->Clear();
     }
     used.clear();
 
@@ -115,25 +107,20 @@ bool ModelPass::Consider(const ModelView& model, const Viewpoint& view) {
     const bool seen = view.Sees(centre, radius);
     const bool casts = lighting.shadows && model.castShadow && model.color.a > 0.5f && source.opaqueIndices > 0 &&
                        shadowMap->SunView().Sees(centre, radius);
-    if (radius <= 0 || !(seen || casts)) return false;
+    if (!(seen || casts) || glm::determinant(glm::mat3(matrix)) == 0) return false;
 
     Loaded& loaded = models.try_emplace(&source, source).first->second;
-    if (loaded.solid.Empty() && loaded.faded.Empty() && loaded.casters.Empty()) {
+    if (loaded.solid.Count() + loaded.faded.Count() + loaded.casters.Count() == 0) {
         used.push_back(&loaded);
         loaded.top = (matrix * Vec4(source.max, 1)).y;
     }
-    const Mat4 rows = glm::transpose(matrix);
-    const bool mirrored = glm::determinant(glm::mat3(matrix)) < 0;
-    auto addTo = [&](Copies& copies) {
-        (mirrored ? copies.mirrored : copies.plain).push_back({{rows[0], rows[1], rows[2]}, model.color});
-    };
-    if (seen) addTo(model.color.a < 1 ? loaded.faded : loaded.solid);
-    if (casts) addTo(loaded.casters);
+    if (seen) (model.color.a < 1 ? loaded.faded : loaded.solid).Add(matrix, model.color);
+    if (casts) loaded.casters.Add(matrix, model.color);
     return seen;
 }
 
 void ModelPass::DrawShadows(DrawStats& stats) {
-    shadowed = std::ranges::any_of(used, [](const Loaded* loaded) { return !loaded->casters.Empty(); });
+    shadowed = std::ranges::any_of(used, [](const Loaded* loaded) { return loaded->casters.Count() > 0; });
     if (!shadowed) return;
     shadowMap->BeginDrawing();
     caster.Use();
@@ -142,7 +129,7 @@ void ModelPass::DrawShadows(DrawStats& stats) {
     glEnable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 4);
-    for (const Loaded* loaded : used) DrawCopies(*loaded, loaded->casters, 0, loaded->source.opaqueIndices, stats);
+    DrawOpaque(&Loaded::casters, stats);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_SCISSOR_TEST);
 }
@@ -167,29 +154,35 @@ void ModelPass::Draw(const Viewpoint& view, DrawStats& stats) {
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    for (const Loaded* loaded : used) DrawCopies(*loaded, loaded->solid, 0, loaded->source.opaqueIndices, stats);
+    DrawOpaque(&Loaded::solid, stats);
 
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     for (const Loaded* loaded : used | std::views::reverse) {
-        DrawCopies(*loaded, loaded->solid, loaded->source.opaqueIndices, loaded->indexCount, stats);
-        DrawCopies(*loaded, loaded->faded, 0, loaded->indexCount, stats);
+        const size_t end = loaded->source.mesh->indices.size();
+        loaded->buffer.Draw(loaded->solid, loaded->source.opaqueIndices, end, stats);
+        loaded->buffer.Draw(loaded->faded, 0, end, stats);
     }
     glDepthMask(GL_TRUE);
 }
 
-void ModelPass::DrawCopies(const Loaded& loaded, const Copies& copies, size_t firstIndex, size_t endIndex,
-                           DrawStats& stats) {
-    const size_t count = endIndex - firstIndex;
-    for (const std::vector<Instance>* instances : {&copies.plain, &copies.mirrored}) {
-        if (instances->empty() || count == 0) continue;
-        glBindVertexArray(loaded.layout);
-        gl::Upload(GL_ARRAY_BUFFER, loaded.instances, *instances, GL_STREAM_DRAW);
-        glFrontFace(instances == &copies.plain ? GL_CW : GL_CCW);
-        glDrawElementsInstanced(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT, gl::IndexOffset(firstIndex),
-                                GLsizei(instances->size()));
-        stats.CountCall(count * instances->size());
+void ModelPass::DrawOpaque(MeshCopies Loaded::*kind, DrawStats& stats) {
+    merged.vertices.clear();
+    merged.indices.clear();
+    for (Loaded* loaded : used) {
+        const Model::Source& source = loaded->source;
+        MeshCopies& copies = loaded->*kind;
+        const bool allOpaque = source.opaqueIndices == source.mesh->indices.size();
+        if (allOpaque && copies.Count() * source.mesh->vertices.size() <= MostMergedVertices) {
+            copies.MergeInto(merged, *source.mesh);
+        } else {
+            loaded->buffer.Draw(copies, 0, source.opaqueIndices, stats);
+        }
     }
+    MeshCopies once;
+    once.Add(Mat4(1), Color::White());
+    mergedBuffer.Upload(merged, GL_STREAM_DRAW);
+    mergedBuffer.Draw(once, 0, merged.indices.size(), stats);
 }
 
 void ModelPass::List(std::vector<LoadedAsset>& assets) const {

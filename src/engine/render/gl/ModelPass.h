@@ -7,13 +7,15 @@
 #include "engine/render/DrawStats.h"
 #include "engine/render/Light.h"
 #include "engine/render/Model.h"
+#include "engine/render/gl/MeshBuffer.h"
 #include "engine/render/gl/ShadowMap.h"
 
 namespace kelp {
 
 class ModelView;
 
-/// Draws the models that a camera sees: one call for all copies of a model, and one more for their shadows.
+/// Draws the models that a camera sees: one call for all copies of a model, and one more for their shadows. Small
+/// models with few copies all share one call.
 class ModelPass {
 public:
     ModelPass();
@@ -26,26 +28,13 @@ public:
     void List(std::vector<LoadedAsset>& assets) const;
 
 private:
-    struct Instance {
-        Vec4 rows[3]; // of the local-to-world matrix
-        Color tint;
-    };
-    /// The copies of one model in this frame. A mirrored copy has its triangles inside out, so those are kept apart.
-    struct Copies {
-        std::vector<Instance> plain, mirrored;
-
-        bool Empty() const { return plain.empty() && mirrored.empty(); }
-        void Clear() { plain.clear(), mirrored.clear(); }
-    };
     struct Loaded {
         explicit Loaded(const Model::Source& model);
 
         const Model::Source& source;
-        size_t indexCount;
-        gl::VertexArray layout;
-        gl::Buffer vertices, indices, instances;
-        Copies solid, faded, casters;
-        float top = 0; // the height of the first copy
+        MeshBuffer buffer;
+        MeshCopies solid, faded, casters; // in this frame
+        float top = 0;                    // the height of the first copy
     };
 
     void FitLight(const Viewpoint& view);
@@ -53,13 +42,16 @@ private:
     bool Consider(const ModelView& model, const Viewpoint& view);
     void DrawShadows(DrawStats& stats);
     void UseLitProgram(const Viewpoint& view);
-    static void DrawCopies(const Loaded& loaded, const Copies& copies, size_t firstIndex, size_t endIndex, DrawStats& stats);
+    /// Draws the opaque triangles of one kind of copies of all models.
+    void DrawOpaque(MeshCopies Loaded::*kind, DrawStats& stats);
 
     gl::Program lit, caster;
     std::optional<ShadowMap> shadowMap;
     Lighting lighting;
     std::unordered_map<const Model::Source*, Loaded> models;
     std::vector<Loaded*> used; // in this frame
+    Mesh merged;
+    MeshBuffer mergedBuffer;
     bool shadowed = false;
 };
 

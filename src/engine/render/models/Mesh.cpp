@@ -29,13 +29,14 @@ void Mesh::AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
     indices.insert(indices.end(), {a, b, c});
 }
 
-void Mesh::Append(const Mesh& other, const Mat4& placement) {
+void Mesh::Append(const Mesh& other, const Mat4& placement, Color tint) {
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(placement)));
     const bool mirrored = glm::determinant(glm::mat3(placement)) < 0;
     const auto first = uint32_t(vertices.size());
     for (MeshVertex vertex : other.vertices) {
         vertex.position = Vec3(placement * Vec4(vertex.position, 1));
         vertex.normal = glm::normalize(normalMatrix * vertex.normal);
+        vertex.color *= Vec4(tint.r, tint.g, tint.b, tint.a);
         vertices.push_back(vertex);
     }
     for (size_t i = 0; i < other.indices.size(); i += 3) {

@@ -25,7 +25,7 @@ struct Mesh {
     /// Adds a triangle of existing vertices, turned to the side of their normals. One without area is left out.
     void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
     /// Adds a moved copy of `other`. The matrix may mirror.
-    void Append(const Mesh& other, const Mat4& placement);
+    void Append(const Mesh& other, const Mat4& placement, Color tint = Color::White());
     /// Gives every triangle its own normal, for a faceted look.
     void Facet();
 
