@@ -1,0 +1,152 @@
+#include "engine/device/SaveFile.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "engine/base/Log.h"
+#include "engine/device/Database.h"
+
+namespace kelp {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uintmax_t PageBytes = 4096;
+constexpr const char* LogEnding = "-wal";
+constexpr const char* FileEndings[] = {LogEnding, "-shm", "-journal", ""}; // SQLite's companions, then the file
+
+fs::path With(fs::path file, std::string_view ending) {
+    return file += ending;
+}
+
+void Remove(const fs::path& file) {
+    for (const char* ending : FileEndings) fs::remove(With(file, ending));
+}
+
+bool IsSound(const fs::path& file) {
+    // SQLite takes an empty file for a new one, and fills a cut-off page with zeros without a word.
+    const std::uintmax_t bytes = fs::file_size(file);
+    const bool hasLog = fs::exists(With(file, LogEnding)) && !fs::is_empty(With(file, LogEnding));
+    if (bytes == 0 || (bytes % PageBytes != 0 && !hasLog)) return false;
+    try {
+        Database database(file);
+        database.LeaveUntouchedOnClose();
+        database.Run("SELECT key, value FROM saved LIMIT 1");
+        return database.Run("PRAGMA integrity_check") == std::vector<SaveValue>{"ok"};
+    } catch (const DatabaseError& error) {
+        if (error.isDamage) return false;
+        throw;
+    }
+}
+
+void SetAsideIfDamaged(const fs::path& file) {
+    if (!fs::exists(file) || IsSound(file)) return;
+    fs::path aside;
+    for (int number = 1; aside.empty() || fs::exists(aside); ++number)
+        aside = With(file, Format(".damaged{0}", number));
+    for (const char* ending : FileEndings)
+        if (fs::exists(With(file, ending))) fs::rename(With(file, ending), With(aside, ending));
+    std::fprintf(stderr, "%s is damaged and was set aside as %s\n", file.c_str(), aside.filename().c_str());
+}
+
+/// Makes a file under another name first, so that a crash never leaves half of one.
+template <class Maker>
+void ReplaceWhole(const fs::path& file, Maker make) {
+    const fs::path draft = With(file, ".new");
+    Remove(draft);
+    make(draft);
+    fs::rename(draft, file);
+}
+
+void RestoreOrCreate(const fs::path& file, const fs::path& backup) {
+    SetAsideIfDamaged(backup);
+    Remove(file); // a log left over belongs to the lost file
+    ReplaceWhole(file, [&](const fs::path& draft) {
+        if (fs::exists(backup)) {
+            fs::copy_file(backup, draft);
+            return;
+        }
+        Database database(draft);
+        database.Run(Format("PRAGMA page_size = {0}", PageBytes));
+        database.Run("CREATE TABLE saved (key TEXT PRIMARY KEY NOT NULL, value)");
+    });
+}
+
+} // namespace
+
+/// The system lets go of the lock however the process ends.
+class SaveFile::FolderLock {
+public:
+    explicit FolderLock(const fs::path& folder) {
+        std::error_code error;
+        fs::create_directories(folder, error);
+        descriptor = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (descriptor < 0 || access(folder.c_str(), W_OK) != 0)
+            Refuse("cannot write to " + folder.string() + ": " + (error ? error.message() : std::strerror(errno)));
+        if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+            Refuse("another game is already using " + folder.string());
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock() { close(descriptor); }
+
+private:
+    [[noreturn]] void Refuse(const std::string& reason) const {
+        if (descriptor >= 0) close(descriptor);
+        throw std::runtime_error(reason);
+    }
+
+    int descriptor = -1;
+};
+
+SaveFile::SaveFile(const fs::path& folder) : lock(std::make_unique<FolderLock>(folder)) {
+    const fs::path file = folder / FileName;
+    SetAsideIfDamaged(file);
+    const bool isSound = fs::exists(file);
+    if (!isSound) RestoreOrCreate(file, folder / BackupName);
+    database = std::make_unique<Database>(file);
+    database->Run("PRAGMA journal_mode = WAL");
+    database->Run("PRAGMA synchronous = NORMAL");
+    if (isSound) Guarded("backing up the save", [&] { BackUp(folder / BackupName); });
+}
+
+SaveFile::~SaveFile() = default;
+
+void SaveFile::BackUp(const fs::path& backup) {
+    ReplaceWhole(backup,
+                 [&](const fs::path& draft) { database->Run("VACUUM INTO ?", {fs::absolute(draft).string()}); });
+}
+
+SaveValues SaveFile::Read() const {
+    const std::vector<SaveValue> cells = database->Run("SELECT CAST(key AS TEXT), value FROM saved");
+    SaveValues values;
+    for (std::size_t i = 0; i < cells.size(); i += 2) values.emplace(std::get<std::string>(cells[i]), cells[i + 1]);
+    return values;
+}
+
+void SaveFile::Write(const std::set<std::string>& keys, const SaveValues& values) {
+    try {
+        database->Run("BEGIN IMMEDIATE");
+        for (const std::string& key : keys) {
+            const auto entry = values.find(key);
+            if (entry == values.end())
+                database->Run("DELETE FROM saved WHERE key = ?", {key});
+            else
+                database->Run("INSERT INTO saved VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = ?2",
+                              {key, entry->second});
+        }
+        database->Run("COMMIT");
+    } catch (const DatabaseError&) {
+        database->RollBack();
+        throw;
+    }
+}
+
+void SaveFile::Sync() {
+    database->Run("PRAGMA wal_checkpoint(FULL)");
+}
+
+} // namespace kelp
