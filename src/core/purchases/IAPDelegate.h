@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "core/purchases/IAP.h"
+
+namespace kelp {
+
+/// Holds the run's purchase back-end, made on first use, and forwards to it.
+class IAPDelegate {
+public:
+    /// For tests and tools: takes the place of the game's back-end.
+    static void Install(std::unique_ptr<IAP> backEnd);
+
+    static void Purchase(const IAPItemData& data, PurchaseCallback onCompleted) {
+        Delegate().Purchase(data, std::move(onCompleted));
+    }
+    static std::string GetLocalPriceStr(const std::string& productId, const std::string& originPrice) {
+        return Delegate().GetLocalPriceStr(productId, originPrice);
+    }
+    static void RestoreTransactions() { Delegate().RestoreTransactions(); }
+
+private:
+    static IAP& Delegate();
+};
+
+} // namespace kelp

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/purchases/IAP.h"
+
+namespace kelp {
+
+/// The game's one way to store purchases: reports them and keeps the sum paid. The caller grants the goods.
+class IAPModule {
+public:
+    /// The callback may come frames later, and runs before the bookkeeping.
+    static void Purchase(const IAPItemData& data, PurchaseCallback onCompleted);
+    /// The store's price text, or `originPrice` when it has none.
+    static std::string GetLocalPriceStr(const std::string& productId, const std::string& originPrice);
+    static void RestoreTransactions();
+    /// Adds to the US dollars paid so far.
+    static void PaySum(float price);
+};
+
+} // namespace kelp
