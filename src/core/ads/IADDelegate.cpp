@@ -1,0 +1,23 @@
+#include "core/ads/IADDelegate.h"
+
+#include "core/ads/NullableADDelegate.h"
+#include "engine/base/RunState.h"
+
+namespace kelp {
+namespace {
+
+struct AdBackEnd {
+    std::unique_ptr<IAD> _delegate;
+};
+
+} // namespace
+
+void IADDelegate::Install(std::unique_ptr<IAD> backEnd) { PerRun<AdBackEnd>()._delegate = std::move(backEnd); }
+
+IAD& IADDelegate::Delegate() {
+    std::unique_ptr<IAD>& backEnd = PerRun<AdBackEnd>()._delegate;
+    if (!backEnd) backEnd = std::make_unique<NullableADDelegate>();
+    return *backEnd;
+}
+
+} // namespace kelp

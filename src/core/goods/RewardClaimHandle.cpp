@@ -1,0 +1,61 @@
+#include "core/goods/RewardClaimHandle.h"
+
+#include "core/analytics/StaticModule.h"
+#include "core/app/App.h"
+#include "engine/base/Log.h"
+
+namespace kelp {
+namespace {
+
+constexpr int LeastCoinsPerOfflineHour = 3000;
+
+struct RewardAnimations {
+    Event<GoodIDs> onShow;
+};
+
+void GrantCoins(int coins, GetRewardWay way) {
+    App::Instance().CurrencyModel.Coin.Add(coins);
+    StaticModule::GetCoin(coins, EnumName(way));
+}
+
+void GrantOfflineHours(int hours, GetRewardWay way) {
+    const int rate = LeastCoinsPerOfflineHour;
+    GrantCoins(SaturateToInt(std::int64_t{hours} * rate), way);
+}
+
+void GrantGoods(GoodIDs goods, int amount, GetRewardWay way) {
+    AppCurrencyModel& wallet = App::Instance().CurrencyModel;
+    switch (goods) {
+        case GoodIDs::Money: return GrantCoins(amount, way);
+        case GoodIDs::Gem:
+            wallet.Gem.Add(amount);
+            return StaticModule::GetGem(amount, EnumName(way));
+        case GoodIDs::RemoveAD: return App::Instance().Model.SetAdRemoved();
+        case GoodIDs::Diamond:
+            wallet.Diamond.Add(amount);
+            return StaticModule::GetDiamond(amount, EnumName(way));
+        case GoodIDs::ZhuangBeiMoney: return wallet.ZhuangBeiMoney.Add(amount);
+        case GoodIDs::SilverKey: return wallet.SilverKey.Add(amount);
+        case GoodIDs::GoldenKey: return wallet.GoldenKey.Add(amount);
+        case GoodIDs::OfflineRewardOneHourMoney: return GrantOfflineHours(amount, way);
+        default: return; // blocks exist only on the map
+    }
+}
+
+} // namespace
+
+void RewardClaimHandle::ClaimReward(RewardData reward, GetRewardWay rewardWay, bool isDouble, bool showAnimInMainUI) {
+    Log::Info("ClaimReward reward:{0},count:{1},isDouble:{2}", reward.GoodsID, reward.Count, isDouble);
+    if (reward.Type == RewardType::Good)
+        GrantGoods(reward.Goods(), SaturateToInt(std::int64_t{reward.Count} * (isDouble ? 2 : 1)), rewardWay);
+    if (showAnimInMainUI) ShowAnim(reward);
+}
+
+Event<GoodIDs>& RewardClaimHandle::OnShowAnim() { return PerRun<RewardAnimations>().onShow; }
+
+void RewardClaimHandle::ShowAnim(const RewardData& reward) {
+    const GoodIDs goods = reward.Goods();
+    if (goods == GoodIDs::Money || goods == GoodIDs::Diamond || goods == GoodIDs::DianChi) OnShowAnim().Raise(goods);
+}
+
+} // namespace kelp

@@ -1,0 +1,7 @@
+#include "core/jobs/ActionInvoke.h"
+
+namespace kelp {
+
+KELP_COMPONENT(ActionInvoke);
+
+} // namespace kelp
