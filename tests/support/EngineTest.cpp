@@ -10,17 +10,6 @@ fs::path SourceFolder() {
     return KELP_SOURCE_DIR;
 }
 
-TemporaryFolder::TemporaryFolder() {
-    std::string pattern = fs::temp_directory_path() / "kelpwood-test-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-    path = pattern;
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    fs::remove_all(path, ignored);
-}
-
 EngineTest::EngineTest() {
     fs::create_directory(folder.Path() / "save");
     Start(DateTime(2026, 3, 2, 10));

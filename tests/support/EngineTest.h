@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "TemporaryFolder.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
@@ -13,20 +14,6 @@ namespace kelp {
 
 /// The root of the source tree.
 std::filesystem::path SourceFolder();
-
-/// A new, empty folder that is removed with this object.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    ~TemporaryFolder();
-
-    const std::filesystem::path& Path() const { return path; }
-
-private:
-    std::filesystem::path path;
-};
 
 /// A test inside a run: an engine with no scene and no drawing, on a simulated clock that starts on Monday
 /// 2026-03-02 at 10:00, with the game's data and a save of its own.

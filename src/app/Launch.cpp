@@ -1,0 +1,73 @@
+#include "app/Launch.h"
+
+#include <chrono>
+#include <thread>
+
+#include "app/Installation.h"
+#include "engine/audio/Speaker.h"
+#include "engine/base/Log.h"
+#include "engine/device/Desktop.h"
+#include "engine/device/Machine.h"
+#include "engine/device/SaveStore.h"
+#include "engine/device/Window.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Engine.h"
+
+namespace kelp {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+constexpr double NetworkCheckSeconds = 2;
+// Waking a little early leaves the last word to a display that refreshes at the target rate.
+constexpr double SleptShareOfFrame = 0.98;
+
+void ConnectToMachine(const Window& window) {
+    Machine::Describe(Device::Current());
+    Device::Current().screenSize = window.PixelSize();
+    Desktop::Current().Connect();
+    if (!Speaker::Current().Open()) Log::Info("There is no sound device: playing in silence");
+    Renderer::Get().SetDrawing(true);
+    Engine::Current().On(Phase::Input).Subscribe(Owner(), [nextCheck = NetworkCheckSeconds]() mutable {
+        if (Time::RealNow() < nextCheck) return;
+        nextCheck = Time::RealNow() + NetworkCheckSeconds;
+        Device::Current().hasNetwork = Machine::HasNetwork();
+    });
+}
+
+void RunFrames(Engine& engine, Window& window) {
+    SteadyClock::time_point frameStart = SteadyClock::now();
+    for (window.PumpEvents(); !engine.IsQuitRequested(); window.PumpEvents()) {
+        if (engine.IsPaused()) {
+            window.WaitForEvent();
+            frameStart = SteadyClock::now();
+            continue;
+        }
+        const SteadyClock::time_point previous = std::exchange(frameStart, SteadyClock::now());
+        engine.Frame(Seconds(frameStart - previous).count());
+        window.Present();
+        if (engine.targetFrameRate > 0)
+            std::this_thread::sleep_until(frameStart + Seconds(SleptShareOfFrame / engine.targetFrameRate));
+    }
+}
+
+} // namespace
+
+void Launch(const LaunchOptions& options) {
+    Window window(Window::Mode::Shown, options.windowSize);
+    Engine engine({{Installation::ContentFolder()}, options.dataFolder});
+    SaveStore::Current(); // now, so that a folder it cannot use ends the launch
+    EchoLog();
+    ConnectToMachine(window);
+    engine.LoadScene(StartScene);
+    RunFrames(engine, window);
+}
+
+void EchoLog() {
+    Log::OnMessage().Subscribe(Owner(), [](LogLevel level, const std::string& text) {
+        std::fprintf(stderr, "%s: %s\n", ToText(level).c_str(), text.c_str());
+    });
+}
+
+} // namespace kelp
