@@ -53,6 +53,7 @@ private:
         setting = value;
         settingsChanged = true;
     }
+    void TellColliders();
     void FollowTransform();
     void ApplySettings();
     void BeforeStep();

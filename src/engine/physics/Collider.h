@@ -5,7 +5,9 @@
 #include "engine/physics/Plane.h"
 #include "engine/scene/Component.h"
 
+class b2Body;
 class b2Fixture;
+class b2Shape;
 
 namespace kelp {
 
@@ -55,27 +57,27 @@ private:
     virtual void Trace(Outline& traced) const = 0;
 
     void BeforeStep();
-    void AfterStep();
-    bool UpdateOutline();
+    void UpdateOutline();
+    bool CanMeet(const Collider& other) const;
     void FitFixtures(bool mustRebuild);
+    void AddFixture(b2Body& carrier, const b2Shape& shape);
     void DropFixtures();
     void FindListeners();
-    bool Hears(unsigned hooks) const;
-    void Tell(ContactListener::Hook hook, Collider& other, bool activeOnly);
+    bool HearsCollisions();
+    void Tell(ContactListener::Hook hook, Collider& other);
 
     bool isTrigger = false;
     PhysicsPlane plane = PhysicsPlane::XY;
     Vec2 offset{0};
 
     bool shapeChanged = true;
-    bool hearsCollisions = false;
     int layer = 0;
     unsigned serial = 0; // new each time it is enabled; 0 while it is not
     unsigned tracedVersion = 0;
     std::size_t slot = 0; // in the world's list
     Outline outline;
     Outline fitted; // what the fixtures were made from, in their body's space
-    Ref<Body> body;
+    Ref<Body> body; // the active one on or above its object
     std::vector<b2Fixture*> fixtures;
     std::vector<Listener> listeners;
     Owner lastSearched; // the object's last component when the listeners were found

@@ -17,6 +17,7 @@ private:
     friend class Contacts;
 
     enum Hook { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionStay, CollisionExit };
+    static constexpr unsigned CollisionHooks = 1u << CollisionEnter | 1u << CollisionStay | 1u << CollisionExit;
 
     // Override these. Nothing must call these versions: their one call tells the physics that the class has no such
     // hook, after which it costs nothing.

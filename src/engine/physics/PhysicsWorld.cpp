@@ -1,0 +1,137 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <bit>
+
+#include "engine/scene/Engine.h"
+
+namespace kelp {
+namespace {
+
+constexpr int VelocityIterations = 8;
+constexpr int PositionIterations = 3;
+// Up to this many searches of a layer in a step, looking at everything is cheaper than sorting it first.
+constexpr std::size_t FewSearches = 24;
+
+} // namespace
+
+PhysicsWorld::PhysicsWorld() {
+    const b2BodyDef fixed;
+    ground = world.CreateBody(&fixed);
+    world.SetContactFilter(this);
+    Engine& engine = Engine::Current();
+    engine.On(Phase::BeforeFixedStep).Subscribe(Owner(), [this] { ShowSmoothBodies(1); });
+    engine.On(Phase::Physics).Subscribe(Owner(), [this] { Step(); });
+    engine.On(Phase::Animation).Subscribe(Owner(), [this] { ShowSmoothBodies(Time::StepFraction()); });
+}
+
+void PhysicsWorld::Add(Body& body) {
+    const b2BodyDef definition;
+    body.simulated = world.CreateBody(&definition);
+    body.slot = bodies.size();
+    bodies.push_back(&body);
+}
+
+void PhysicsWorld::Remove(Body& body) {
+    while (b2Fixture* fixture = body.simulated->GetFixtureList()) ColliderOf(*fixture).DropFixtures();
+    world.DestroyBody(std::exchange(body.simulated, nullptr));
+    bodies.back()->slot = body.slot;
+    bodies[body.slot] = bodies.back();
+    bodies.pop_back();
+    std::erase(smoothBodies, &body);
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+    collider.serial = ++lastSerial;
+    collider.slot = colliders.size();
+    colliders.push_back(&collider);
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    collider.serial = 0;
+    colliders.back()->slot = collider.slot;
+    colliders[collider.slot] = colliders.back();
+    colliders.pop_back();
+    contacts.NoteDisabled();
+}
+
+bool PhysicsWorld::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+    const Collider &first = ColliderOf(*a), &second = ColliderOf(*b);
+    return first.plane == second.plane && layerTable.Meet(first.layer, second.layer);
+}
+
+void PhysicsWorld::Step() {
+    smoothBodies.clear();
+    for (Body* body : bodies) {
+        body->BeforeStep();
+        if (body->smooth) smoothBodies.push_back(body);
+    }
+    for (Collider* collider : colliders) collider->BeforeStep();
+    world.Step(Time::FixedStep, VelocityIterations, PositionIterations);
+    for (Body* body : bodies) body->AfterStep();
+    SortIntoLayers();
+    FindCollisions();
+    FindTriggerContacts();
+    contacts.Deliver();
+}
+
+void PhysicsWorld::ShowSmoothBodies(float fraction) {
+    for (Body* body : smoothBodies) body->ShowBetweenSteps(fraction);
+}
+
+void PhysicsWorld::SortIntoLayers() {
+    for (Layer& layer : layers) {
+        layer.extents.clear();
+        layer.triggers.clear();
+        layer.widest = 0;
+        layer.searches = 0;
+    }
+    for (Collider* collider : colliders) {
+        collider->UpdateOutline();
+        const Outline& outline = collider->outline;
+        if (!std::isfinite(outline.min.x + outline.max.y)) continue;
+        Layer& layer = layers.at(collider->layer);
+        layer.extents.push_back({outline.min, outline.max, collider});
+        layer.widest = std::max(layer.widest, outline.max.x - outline.min.x);
+        if (collider->isTrigger) layer.triggers.push_back(collider);
+    }
+}
+
+void PhysicsWorld::FindCollisions() {
+    // From the side of those who listen, which in a crowd are few.
+    for (Collider* collider : colliders) {
+        if (collider->fixtures.empty() || !collider->HearsCollisions()) continue;
+        for (b2ContactEdge* edge = collider->fixtures.front()->GetBody()->GetContactList(); edge; edge = edge->next) {
+            if (!edge->contact->IsTouching()) continue;
+            Collider &a = ColliderOf(*edge->contact->GetFixtureA()), &b = ColliderOf(*edge->contact->GetFixtureB());
+            if (&a == collider || &b == collider) contacts.Add(a, b, false);
+        }
+    }
+}
+
+void PhysicsWorld::FindTriggerContacts() {
+    for (int number = 0; number < LayerTable::LayerCount; ++number) {
+        for (std::uint32_t partners = layerTable.PartnersOf(number); partners != 0; partners &= partners - 1) {
+            Layer& partner = layers[std::countr_zero(partners)];
+            if (partner.extents.empty()) continue;
+            for (Collider* trigger : layers[number].triggers) FindOverlaps(*trigger, partner);
+        }
+    }
+}
+
+void PhysicsWorld::FindOverlaps(Collider& trigger, Layer& layer) {
+    const auto leftEdge = [](const Extent& extent) { return extent.min.x; };
+    if (++layer.searches == FewSearches) std::ranges::sort(layer.extents, {}, leftEdge);
+    const Vec2 min = trigger.outline.min, max = trigger.outline.max;
+    std::span<const Extent> near = layer.extents;
+    if (layer.searches >= FewSearches)
+        near = {std::ranges::lower_bound(near, min.x - layer.widest, {}, leftEdge),
+                std::ranges::upper_bound(near, max.x, {}, leftEdge)};
+    for (const Extent& extent : near) {
+        if (extent.min.y > max.y || extent.max.y < min.y || extent.min.x > max.x || extent.max.x < min.x) continue;
+        Collider& other = *extent.collider;
+        if (other.isTrigger && other.serial <= trigger.serial) continue; // the other one finds this pair
+        if (trigger.CanMeet(other) && trigger.outline.Overlaps(other.outline)) contacts.Add(trigger, other, true);
+    }
+}
+
+} // namespace kelp

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <box2d/box2d.h>
+
+#include "engine/physics/Body.h"
+#include "engine/physics/Contacts.h"
+#include "engine/physics/LayerTable.h"
+
+namespace kelp {
+
+/// The run's active bodies and colliders, and the fixed step that moves them. For engine/physics only.
+///
+/// Box2D sees only bodies and solid colliders. Triggers never enter it: they are tested against the layers they meet,
+/// so switching one on or off is free and an idle one costs next to nothing. No game code runs inside Box2D's step.
+class PhysicsWorld : private b2ContactFilter {
+public:
+    PhysicsWorld();
+
+    void Add(Body& body);
+    void Remove(Body& body);
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+
+    /// The fixed body that carries every wall.
+    b2Body& Ground() { return *ground; }
+
+    Contacts contacts;
+
+private:
+    /// A collider's box, kept beside the others of its layer for quick searching.
+    struct Extent {
+        Vec2 min, max;
+        Collider* collider;
+    };
+    struct Layer {
+        std::vector<Extent> extents; // sorted by left edge once it has been searched often
+        std::vector<Collider*> triggers;
+        float widest = 0;
+        std::size_t searches = 0; // in this step
+    };
+
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+    void Step();
+    void ShowSmoothBodies(float fraction);
+    void SortIntoLayers();
+    void FindCollisions();
+    void FindTriggerContacts();
+    void FindOverlaps(Collider& trigger, Layer& layer);
+
+    LayerTable layerTable = LayerTable::Load();
+    b2World world{b2Vec2(0, 0)};
+    b2Body* ground = nullptr;
+    std::vector<Body*> bodies;
+    std::vector<Body*> smoothBodies; // as of the last step
+    std::vector<Collider*> colliders;
+    std::array<Layer, LayerTable::LayerCount> layers;
+    unsigned lastSerial = 0;
+};
+
+inline b2Vec2 ToBox2D(Vec2 v) {
+    return {v.x, v.y};
+}
+inline Vec2 FromBox2D(b2Vec2 v) {
+    return {v.x, v.y};
+}
+inline Collider& ColliderOf(b2Fixture& fixture) {
+    return *reinterpret_cast<Collider*>(fixture.GetUserData().pointer);
+}
+
+} // namespace kelp
