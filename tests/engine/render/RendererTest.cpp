@@ -1,0 +1,208 @@
+#include "engine/base/Random.h"
+#include "engine/device/Device.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/ModelView.h"
+#include "engine/render/Particles.h"
+#include "engine/render/SmoothMotion.h"
+#include "support/DrawingTest.h"
+
+namespace kelp {
+namespace {
+
+using Pixel = Picture::Pixel;
+constexpr Pixel Black{0, 0, 0, 255}, Red{255, 0, 0, 255}, Green{0, 255, 0, 255}, Blue{0, 0, 255, 255};
+
+/// Draws into the overlay, in screen pixels.
+struct Overlay : Drawable {
+    explicit Overlay(std::function<void(DrawList&)> painter) : paint(std::move(painter)) { StartDrawing(); }
+    std::optional<DrawOrder> OrderIn(const Viewpoint& view) const override {
+        return view.camera ? std::nullopt : std::optional(DrawOrder{});
+    }
+    void Draw(DrawList& list) override { paint(list); }
+
+    std::function<void(DrawList&)> paint;
+};
+
+struct Walker : Component {
+    void OnFixedStep() override { GetTransform().SetPosition(GetTransform().Position() + Vec3(step, 0, 0)); }
+
+    float step = 0.1f;
+};
+
+class RendererTest : public DrawingTest {
+protected:
+    RendererTest() {
+        // A unit square: red above, blue below.
+        WriteContent("sprites/flag.svg",
+                     R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" data-slice="0 20 0 20">
+            <rect width="100" height="100" fill="#00f"/><rect width="100" height="20" fill="#f00"/></svg>)");
+        WriteContent("models/Cube.json", R"({"shape": "Box", "color": "#ffffff"})");
+    }
+
+    void AddFlatCamera() {
+        Spawn(R"({"position": [0, 0, -10], "Camera": {"main": true, "orthographic": true, "clearColor": "#000000"}})");
+    }
+    void AddMapCamera() { Spawn(R"({"position": [0, 12, -10], "rotation": [50, 0, 0], "Camera": {"main": true}})"); }
+
+    static Pixel OnScreen(const Picture& shot, Vec2 point) {
+        return shot.At(int(point.x), shot.height - 1 - int(point.y));
+    }
+    static Pixel InWorld(const Picture& shot, Vec3 point) {
+        return OnScreen(shot, Camera::Main()->WorldToScreen(point));
+    }
+    static const DrawStats& Stats() { return Renderer::Get().Stats(); }
+};
+
+TEST_F(RendererTest, AModelIsLitAndCastsAShadow) {
+    AddMapCamera();
+    Spawn(R"({"Light": {"direction": [1, -1, 0]}})");
+    Spawn(
+        R"({"position": [0, -0.5, 0], "scale": [40, 1, 40], "ModelView": {"model": "Cube", "color": "#808080", "castShadow": false}})");
+    SceneObject& cube =
+        Spawn(R"({"position": [0, 1, 0], "scale": [-2, 2, 2], "ModelView": {"model": "Cube", "color": "#c00000"}})");
+    const Vec3 behindCube(2, 0, 0);
+
+    const Picture shot = Shot();
+    const int sunnyGround = InWorld(shot, {-2, 0, 0})[1];
+    EXPECT_NEAR(sunnyGround, 128, 8);
+    EXPECT_LT(InWorld(shot, behindCube)[1], sunnyGround - 20);
+    EXPECT_NEAR(InWorld(shot, {0, 2, 0})[0], 192, 12);
+    EXPECT_NEAR(InWorld(shot, {0, 1, -1})[0], 110, 12); // the side that the sun only grazes
+
+    cube.Get<ModelView>().castShadow = false;
+    EXPECT_EQ(InWorld(Shot(), behindCube)[1], sunnyGround);
+}
+
+TEST_F(RendererTest, CopiesOfAModelShareTheirCallsAndUnseenOnesAreLeftOut) {
+    AddMapCamera();
+    const SceneObject& cube = Spawn(R"({"ModelView": {"model": "Cube"}})");
+    for (int i = 0; i < 200; ++i) {
+        SceneObject& copy = Instantiate(cube);
+        copy.GetTransform().SetPosition({i < 100 ? 0 : 500, 0, i % 5});
+        copy.Get<ModelView>().color.r = float(i) / 200;
+    }
+    Instantiate(cube).SetLayer(5);
+    Camera::Main()->hiddenLayers = {5};
+    Shot();
+    EXPECT_EQ(Stats().models, 101);
+    EXPECT_EQ(Stats().drawCalls, 2);
+
+    for (const char* shape : {"Box", "Cone", "Wedge"}) {
+        WriteContent(Format("models/{0}.json", shape), Format(R"({{"shape": "{0}"}})", shape));
+        Instantiate(cube).Get<ModelView>().model = Model(shape);
+    }
+    Shot();
+    EXPECT_EQ(Stats().drawCalls, 4); // the small models are merged
+}
+
+TEST_F(RendererTest, FlatThingsSortByLayerThenOrderAndShareOneCall) {
+    AddFlatCamera();
+    auto bar = [&](float y, const char* rest) {
+        Spawn(Format(R"({{"LineView": {{"points": [[-1, {0}, 0], [1, {0}, 0]], "width": 0.5, {1}}}}})", y, rest));
+    };
+    bar(1, R"("color": "#ff0000", "sortingLayer": "Player")");
+    bar(1, R"("color": "#00ff00", "sortingLayer": "Enemy", "sortingOrder": 9)");
+    bar(2, R"("color": "#0000ff", "sortingOrder": 1)");
+    bar(2, R"("color": "#00ff00")");
+    bar(3, R"("color": "#ff0000")");
+    bar(3, R"("color": "#00ff00", "additive": true)");
+    Spawn(R"({"position": [0, -2, 0], "SpriteView": {"sprite": "flag", "flipY": true}})");
+    Spawn(R"({"position": [50, 0, 0], "SpriteView": {"sprite": "flag"}})");
+
+    const Picture shot = Shot();
+    EXPECT_EQ(InWorld(shot, {0, 1, 0}), Red);
+    EXPECT_EQ(InWorld(shot, {0, 2, 0}), Blue);
+    EXPECT_EQ(InWorld(shot, {0, 3, 0}), (Pixel{255, 255, 0, 255}));
+    EXPECT_EQ(InWorld(shot, {0, -2.4f, 0}), Red);
+    EXPECT_EQ(Stats().drawables, 7);
+    EXPECT_EQ(Stats().drawCalls, 1);
+}
+
+TEST_F(RendererTest, SlicesClipsAndTextShareOneCall) {
+    const Overlay overlay([](DrawList& list) {
+        list.AddSliced(Sprite("flag"), {{0, 0}, {100, 500}}, Color::White());
+        list.AddGlyph('l', {300, 600}, 200, Color::FromHex(0x00ff00));
+        list.SetClip(DrawBox{{200, 0}, {300, 490}});
+        list.AddSprite(Sprite("flag"), {{150, 0}, {350, 500}}, Color::White());
+    });
+    const Picture shot = Shot();
+    const std::pair<Vec2, Pixel> expected[] = {{{50, 485}, Red},    {{50, 475}, Blue},   {{250, 410}, Red},
+                                               {{250, 390}, Blue},  {{250, 495}, Black}, {{195, 100}, Black},
+                                               {{327, 670}, Green}, {{350, 670}, Black}};
+    for (const auto& [point, pixel] : expected) EXPECT_EQ(OnScreen(shot, point), pixel) << point.x << " " << point.y;
+    EXPECT_EQ(Stats().drawCalls, 1);
+}
+
+TEST_F(RendererTest, AVastTiledGroundRepeatsAndScrolls) {
+    AddFlatCamera();
+    Spawn(R"({"SpriteView": {"sprite": "flag", "mode": "Tiled", "size": 600, "offset": [0, 0.5]}})");
+    const Picture shot = Shot();
+    for (float tile : {-3.0f, 2.0f}) {
+        EXPECT_EQ(InWorld(shot, {1, tile + 0.4f, 0}), Red);
+        EXPECT_EQ(InWorld(shot, {1, tile + 0.9f, 0}), Blue);
+    }
+}
+
+TEST_F(RendererTest, DrawsAgainAfterAResizeAndARestart) {
+    for (const Vec2Int& size : {Vec2Int(200, 300), Vec2Int(320, 240)}) {
+        AddFlatCamera();
+        Spawn(R"({"SpriteView": {"sprite": "flag"}})");
+        Spawn(R"({"position": [2, 0, 0], "ModelView": {"model": "Cube", "color": "#00ff00"}})");
+        Shot();
+        Device::Current().screenSize = size;
+        const Picture shot = Shot();
+        EXPECT_EQ(shot.width, size.x);
+        EXPECT_EQ(InWorld(shot, {0, 0, 0}), Blue);
+        EXPECT_GT(InWorld(shot, {2, 0, 0})[1], 100);
+        Restart();
+    }
+}
+
+TEST_F(RendererTest, ParticlesCatchUpWhenDrawnAndLeaveTheGamesRandomnessAlone) {
+    AddFlatCamera();
+    auto& particles = Spawn(R"({"Particles": {"rate": 100, "loop": true, "life": 0.5}})").Get<Particles>();
+    RandomStream untouched = Random::Stream();
+    Play(3);
+    Shot();
+    EXPECT_NEAR(Stats().triangles / 2, 50, 1);
+    EXPECT_EQ(Random::Value(), untouched.Value());
+
+    particles.Stop();
+    Play(0.25);
+    EXPECT_NEAR(Stats().triangles / 2, 25, 1);
+    Play(0.3);
+    EXPECT_FALSE(particles.IsPlaying());
+
+    particles.rate = 0;
+    particles.loop = false;
+    particles.burst = 7;
+    particles.Play();
+    Frames(3);
+    EXPECT_EQ(Stats().triangles / 2, 7u);
+}
+
+TEST_F(RendererTest, SteppedMovementIsDrawnEvenlyButAJumpIsNot) {
+    SceneObject& object = Spawn(R"({"SmoothMotion": {}, "children": [{"name": "Body"}]})");
+    Walker& walker = object.Add<Walker>();
+    auto drawnX = [&] { return SmoothMotion::DrawnWorld(object.GetTransform().Child(0))[3].x; };
+    Renderer::Get().SetDrawing(true);
+    Frames(2);
+    for (int frame = 0; frame < 7; ++frame) {
+        const float before = drawnX();
+        Frames();
+        EXPECT_NEAR(drawnX() - before, walker.step * FrameSeconds / Time::FixedStep, 1e-4);
+    }
+
+    object.SetActive(false);
+    object.SetActive(true);
+    Renderer::Get().DrawNow();
+    EXPECT_EQ(drawnX(), object.GetTransform().Position().x);
+
+    walker.step = 10;
+    Frames(2);
+    EXPECT_EQ(drawnX(), object.GetTransform().Position().x);
+}
+
+} // namespace
+} // namespace kelp
