@@ -191,7 +191,7 @@ void Animator::Enter(const AnimationState& next) {
     if (const AnimationState* last = std::exchange(posed, &next)) {
         for (const AnimationTrack& track : last->tracks.all) {
             if (std::ranges::count(next.tracks.all, track.channel, &AnimationTrack::channel) > 0) continue;
-            const Binding& binding = bindings[track.channel];
+            const Binding& binding = bindings.at(track.channel);
             WriteProperty(track.target.property, binding.transform.Get(), binding.fadeable.Get(), binding.rest);
         }
     }
