@@ -14,8 +14,8 @@ struct CanvasState {
     float alpha = 1;
     bool blocksTaps = true;
     bool greyed = false;
-    std::optional<Mat4> worldToSpace; // set by the canvas; the space is that of the root canvas
-    std::optional<Rect> clip;         // in that space
+    Mat4 worldToSpace{1};     // the space is that of the root canvas
+    std::optional<Rect> clip; // in that space
     int levelsUnderMask = 0;
 };
 
@@ -30,6 +30,8 @@ public:
     virtual void Paint(DrawList& /*list*/, const CanvasState& /*state*/) {}
     /// Whether a touch at a point of the object's own space lands on it.
     virtual bool Catches(Vec2 /*point*/) const { return false; }
+    /// Whether its own pointer and drag handlers are passed over for now.
+    virtual bool IsPassive() const { return false; }
 };
 
 /// Fades or locks everything under it. A group that has faded out still blocks taps.

@@ -19,6 +19,10 @@ public:
     static void Flush();
     /// What its LayoutItem says; else what its group, text or image needs; else the size it has.
     static float PreferredSize(const UiRect& rect, Axis axis);
+    /// The size it has, or the one that its SizeFitter will give it.
+    static float FittedSize(const UiRect& rect, Axis axis);
+    /// Sets its size along one axis, whatever its anchors.
+    static void SetLength(UiRect& rect, Axis axis, float length);
 };
 
 /// A component that knows how large its rectangle should be.

@@ -27,7 +27,7 @@ protected:
     float Room(Axis axis) const;
     /// Where something of this length starts when it is aligned, from the left or top edge.
     float AlignedStart(Axis axis, float length) const;
-    /// `start` is measured from the left or top edge. The child becomes anchored to the top left corner.
+    /// `start` is measured from the left or top edge. The child becomes anchored to that edge.
     static void Place(UiRect& child, Axis axis, float start, float length);
 };
 

@@ -73,8 +73,10 @@ private:
 
     void HandleInput();
     void Begin(const TouchEvent& touch);
-    void Move(Press& press, Vec2 position);
-    void End(Press press);
+    static void Move(Press& press, Vec2 position);
+    static void End(const Press& press);
+    /// Lets go of the handlers that have been switched off under the finger.
+    static void ReleaseInactive(Press& press);
     bool IsHeld(const SceneObject* object) const;
 
     std::vector<Press> presses;

@@ -59,7 +59,6 @@ private:
     float Excess(Axis axis, float position) const;
     void MoveContent(Axis axis, float position);
     void Coast(Axis axis, float seconds);
-    void FollowWheel();
 
     Vec2 velocity{0};
     Vec2 lastPosition{0};

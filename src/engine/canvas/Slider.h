@@ -22,6 +22,7 @@ public:
     /// From 0 at the minimum to 1 at the maximum.
     float Fraction() const;
 
+    bool IsPassive() const override { return !IsInteractable(); }
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override { MoveTo(event.position); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,7 @@ struct StyledCharacter {
 
 /// Reads <b>, <color=#rrggbb> and <color=name> with their closing tags. Anything else in angle brackets is text.
 std::vector<StyledCharacter> ParseRichText(std::string_view text);
+std::string WithoutTags(std::string_view text);
 
 /// A text broken into lines. All measures are in ems, so that one layout serves any font size.
 struct TextLayout {

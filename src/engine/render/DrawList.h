@@ -43,6 +43,8 @@ public:
     void SetAdditive(bool additive) { state.additive = additive; }
     /// Mixes sprites with white, from 0 to 1.
     void SetFlash(float amount) { state.flash = amount; }
+    /// Takes the colour out of sprites, from 0 to 1. It replaces a flash.
+    void SetGrey(float amount) { state.flash = -amount; }
 
     void AddSprite(const Sprite& sprite, const DrawBox& box, Color color);
     /// Keeps the sprite's slices unstretched: one of its units is `unit` long. Slices that do not fit shrink.
@@ -70,7 +72,7 @@ private:
         Vec3 position;
         Vec2 uv;
         uint8_t color[4];
-        Vec2 style; // a glyph's edge level and sharpness, or a sprite's flash and 0
+        Vec2 style; // a glyph's edge level and sharpness, or a sprite's flash (below 0: greyness) and 0
     };
     struct Batch {
         uint32_t texture = 0;

@@ -64,7 +64,7 @@ protected:
     virtual void OnQuit() {}
     /// The object's rectangle has a new size or pivot.
     virtual void OnRectChange() {}
-    /// A child of the object was added, removed, moved in the order, or switched on or off.
+    /// A child of the object was added, removed, moved in the order, resized, or switched on or off.
     virtual void OnChildrenChange() {}
     /// The object, or one above it, has a new parent.
     virtual void OnParentChange() {}

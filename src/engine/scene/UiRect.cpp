@@ -94,6 +94,7 @@ void UiRect::Place(bool pivotChanged) {
     if (size == oldSize && !pivotChanged) return;
     for (int i = 0; i < ChildCount(); ++i) Child(i).FollowParent();
     Object().Tell(&Component::OnRectChange);
+    Object().TellParent();
 }
 
 } // namespace kelp

@@ -34,7 +34,9 @@ void main() {
     vec4 texel = texture(picture, uv);
 #ifdef STYLED
     vec4 glyph = color * clamp((texel.a - style.x) * style.y + 0.5, 0.0, 1.0);
-    vec4 sprite = mix(texel * color, vec4(texel.a * color.a), style.x);
+    vec4 tinted = texel * color;
+    float level = style.x < 0.0 ? dot(tinted.rgb, vec3(0.3, 0.55, 0.15)) : tinted.a;
+    vec4 sprite = mix(tinted, vec4(vec3(level), tinted.a), abs(style.x));
     result = style.y > 0.0 ? glyph : sprite;
 #else
     result = texel * color;
@@ -66,7 +68,8 @@ void FlatPass::Gather(bool hasModels) {
         if (const auto order = drawable.OrderIn(view)) queue.push_back({*order, &drawable});
     });
     std::ranges::stable_sort(queue, [](const Queued& a, const Queued& b) {
-        return std::tie(a.order.layer, a.order.order, b.order.depth) < std::tie(b.order.layer, b.order.order, a.order.depth);
+        return std::tie(a.order.layer, a.order.order, b.order.depth) <
+               std::tie(b.order.layer, b.order.order, a.order.depth);
     });
 
     list.vertices.clear();
