@@ -3,14 +3,16 @@
 #include <map>
 #include <typeindex>
 
+#include "core/app/Singleton.h"
 #include "core/elements/SceneElement.h"
 
 namespace kelp {
 
 /// Finds scene elements by their exact class or their ID.
-class SceneElementManager {
+class SceneElementManager : public Singleton<SceneElementManager> {
 public:
-    static SceneElementManager& Instance() { return PerRun<SceneElementManager>(); }
+    /// Being asked for is all the registry needs.
+    void Init() {}
 
     /// Registers, fills and initialises the element, unless its ID is taken.
     void RegisterElement(SceneElement& element, const std::any& data = {});
@@ -29,6 +31,9 @@ public:
     void ClearElements();
 
 private:
+    friend Singleton;
+    SceneElementManager() = default;
+
     SceneElement* Find(const std::string& id) const;
 
     std::map<std::type_index, std::vector<Ref<SceneElement>>> _typeToElements; // in the order of registration
