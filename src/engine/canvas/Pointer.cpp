@@ -126,7 +126,19 @@ bool Pointer::IsOverInterface() {
     return (Current().swallows && Current().swallows(point)) || HitTest(point);
 }
 
+void Pointer::HandleWheel() const {
+    const Input& input = Input::Current();
+    if (input.WheelNotches() == 0 || (swallows && swallows(input.HoverPosition()))) return;
+    const SceneObject* hit = HitTest(input.HoverPosition());
+    for (const Transform* at = hit ? &hit->GetTransform() : nullptr; at; at = at->Parent())
+        for (const auto& component : at->Object().Components())
+            if (Handles<DragHandler>(*component) &&
+                dynamic_cast<DragHandler&>(*component).OnWheel(input.WheelNotches()))
+                return;
+}
+
 void Pointer::HandleInput() {
+    HandleWheel();
     for (Press& press : presses) ReleaseInactive(press);
     for (const TouchEvent& touch : Input::Current().Events()) {
         if (touch.phase == TouchPhase::Began) {

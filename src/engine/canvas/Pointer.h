@@ -41,6 +41,8 @@ public:
     virtual void OnBeginDrag(const PointerEvent& /*event*/) {}
     virtual void OnDrag(const PointerEvent& /*event*/) {}
     virtual void OnEndDrag(const PointerEvent& /*event*/) {}
+    /// The mouse wheel turned over it. False passes the turn on to the handlers above.
+    virtual bool OnWheel(float /*notches*/) { return false; }
 
 protected:
     ~DragHandler() = default;
@@ -72,6 +74,7 @@ private:
     };
 
     void HandleInput();
+    void HandleWheel() const;
     void Begin(const TouchEvent& touch);
     static void Move(Press& press, Vec2 position);
     static void End(const Press& press);

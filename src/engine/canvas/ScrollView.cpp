@@ -16,6 +16,7 @@ constexpr float RestSpeed = 10;       // units a second
 constexpr float RestDistance = 0.5f;  // units
 constexpr float SpringRate = 16;      // per second
 constexpr float StretchShare = 0.55f; // of the finger's movement, at the start of a pull past the end
+constexpr float WheelStep = 140;      // units a notch
 
 /// How far the content gives for a pull past its end: ever less, and never a whole view.
 float Stretch(float pull, float viewLength) {
@@ -99,6 +100,14 @@ void ScrollView::OnDrag(const PointerEvent& event) {
 void ScrollView::OnEndDrag(const PointerEvent& event) {
     dragged = false;
     if (event.cancelled || !inertia) StopMovement();
+}
+
+bool ScrollView::OnWheel(float notches) {
+    if (!vertical || dragged || movement == ScrollMovement::Unrestricted) return false;
+    const float wanted = content->AnchoredPosition().y - notches * WheelStep;
+    MoveContent(AxisY, wanted - Excess(AxisY, wanted));
+    StopMovement();
+    return true;
 }
 
 void ScrollView::OnDisable() {

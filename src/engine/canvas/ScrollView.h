@@ -30,6 +30,8 @@ public:
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
+    /// Only an upright list with ends follows the wheel: pages and carousels must be dragged to come to rest.
+    bool OnWheel(float notches) override;
 
     /// With the normalised position, in a frame in which the content has moved.
     Event<Vec2> OnScroll;

@@ -13,6 +13,8 @@ void Input::CancelTouches() {
 
 void Input::BeginFrame() {
     keys = std::exchange(queuedKeys, {});
+    wheel = std::exchange(queuedWheel, 0.0f);
+    if (!queuedEvents.empty()) hoverPosition = queuedEvents.back().position;
     events.clear();
     for (Touch& touch : touches) touch.movement = Vec2(0);
     for (const TouchEvent& event : std::exchange(queuedEvents, {}))

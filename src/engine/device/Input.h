@@ -32,6 +32,8 @@ public:
     void Queue(const TouchEvent& event) { queuedEvents.push_back(event); }
     /// Keys go by name, such as "Escape", "Return" or "A".
     void QueueKey(std::string key) { queuedKeys.push_back(std::move(key)); }
+    /// Notches of the mouse wheel; positive is away from the player.
+    void QueueWheel(float notches) { queuedWheel += notches; }
     /// Lifts every finger without a tap, as when the window loses the focus.
     void CancelTouches();
     /// Called by the engine as a frame begins.
@@ -43,6 +45,9 @@ public:
     bool Happened(TouchPhase phase) const;
     /// Where a finger was last seen.
     Vec2 LastPosition() const { return lastPosition; }
+    /// Where the mouse was last seen, with its button down or not.
+    Vec2 HoverPosition() const { return hoverPosition; }
+    float WheelNotches() const { return wheel; }
     bool WasKeyPressed(std::string_view key) const;
 
 private:
@@ -54,6 +59,8 @@ private:
     std::vector<std::string> queuedKeys;
     std::vector<std::string> keys;
     Vec2 lastPosition{0};
+    Vec2 hoverPosition{0};
+    float queuedWheel = 0, wheel = 0;
 };
 
 } // namespace kelp

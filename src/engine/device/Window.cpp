@@ -150,6 +150,7 @@ void Window::Handle(const SDL_Event& event) const {
         case SDL_QUIT: return Engine::Current().RequestQuit();
         case SDL_WINDOWEVENT: return HandleWindowChange(event.window.event);
         case SDL_KEYDOWN: return HandleKey(event.key);
+        case SDL_MOUSEWHEEL: return Input::Current().QueueWheel(event.wheel.preciseY);
         case SDL_FINGERDOWN: return HandleFinger(TouchPhase::Began, event);
         case SDL_FINGERMOTION: return HandleFinger(TouchPhase::Moved, event);
         case SDL_FINGERUP: return HandleFinger(TouchPhase::Ended, event);

@@ -77,6 +77,15 @@ TEST_F(ScrollViewTest, TheNormalisedPositionSeesCellsJustAddedAndAShrunkListCome
     EXPECT_EQ(list->NormalizedPosition().y, 1);
 }
 
+TEST_F(ScrollViewTest, TheWheelMovesTheListUnderTheMouseAsFarAsItsEnd) {
+    const std::tuple<Vec2, float, float> cases[] = {{{400, 0}, -1, 0}, {{0, 0}, -2, 280}, {{0, 0}, 5, 0}};
+    for (const auto& [mouse, notches, scrolled] : cases) {
+        Input::Current().QueueWheel(notches);
+        Touch(TouchPhase::Moved, mouse);
+        EXPECT_EQ(Scrolled(), scrolled);
+    }
+}
+
 TEST_F(ScrollViewTest, CellsOutOfViewAreSkipped) {
     list->SetNormalizedPosition(AxisY, 0.5f);
     int cells = 0;
