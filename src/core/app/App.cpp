@@ -7,12 +7,14 @@
 #include "engine/base/Format.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Engine.h"
+#include "ui/dialogs/DialogManager.h"
 
 namespace kelp {
 namespace {
 
 constexpr int FramesPerSecond = 60;
 constexpr float ChangeSceneDelay = 0.5f; // seconds
+constexpr float LaunchScreensTime = 1.5f; // seconds after which the launch's screens are dropped
 
 } // namespace
 
@@ -29,6 +31,7 @@ App::App() {
 void App::EnterGame() {
     SceneManager::LoadScene(SceneManager::GameStageScene);
     StaticModule::GameFlow_EnterGame();
+    JobUtils::Delay(this, LaunchScreensTime, [] { DialogManager::Instance().ClearAllDialog(); });
 }
 
 void App::EnterGameWithChangeScene() {

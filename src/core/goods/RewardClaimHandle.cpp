@@ -3,6 +3,7 @@
 #include "core/analytics/StaticModule.h"
 #include "core/app/App.h"
 #include "engine/base/Log.h"
+#include "fight/lives/JiJiaLifeSystem.h"
 
 namespace kelp {
 namespace {
@@ -34,6 +35,7 @@ void GrantGoods(GoodIDs goods, int amount, GetRewardWay way) {
         case GoodIDs::Diamond:
             wallet.Diamond.Add(amount);
             return StaticModule::GetDiamond(amount, EnumName(way));
+        case GoodIDs::DianChi: return GetSystem<JiJiaLifeSystem>().LifeCount.Add(amount);
         case GoodIDs::ZhuangBeiMoney: return wallet.ZhuangBeiMoney.Add(amount);
         case GoodIDs::SilverKey: return wallet.SilverKey.Add(amount);
         case GoodIDs::GoldenKey: return wallet.GoldenKey.Add(amount);

@@ -1,0 +1,87 @@
+#include "ui/dialogs/Dialog.h"
+
+#include "core/audio/AudioClipHelper.h"
+#include "core/config/VDebug.h"
+#include "core/helpers/EngineExtension.h"
+#include "core/jobs/JobUtils.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Canvas.h"
+#include "ui/dialogs/AnimatorHelper.h"
+#include "ui/dialogs/DialogManager.h"
+#include "ui/dialogs/UICamera.h"
+
+namespace kelp {
+namespace {
+
+constexpr float QuickHideDelay = 0.2f; // seconds
+constexpr float SlowHideDelay = 1;     // seconds
+
+} // namespace
+
+void Dialog::OnWake() {
+    if (_closeButton) _closeButton->OnClick.Subscribe(this, [this] { Deactivate(); });
+    AwakeHandle();
+}
+
+Canvas& Dialog::FixedGetCanvas() const { return GetTransform().Child(0).Object().Get<Canvas>(); }
+
+void Dialog::SetCamera(Ref<kelp::Camera> camera) {
+    Camera = camera;
+    FixedGetCanvas().SetCamera(camera);
+}
+
+void Dialog::Activate() {
+    if (IsListed()) return VDebug::LogWarning("Dialog", "Activate too many times.");
+    DialogManager& manager = DialogManager::Instance();
+    manager.ListActiveDialog.emplace_back(this);
+    manager.AddSortOrder();
+    FixedGetCanvas().sortingOrder = _showTopside ? DialogManager::MaxSortingOrder : manager.NowSortingOrder;
+    SetTakesTaps(true);
+    Object().SetActive(true);
+    AnimatorHelper::SetTrigger(_animator, "Show");
+    SetCamera(UICamera::Instance().Camera);
+    AudioClipHelper::PlayShowDialogClip();
+    Invoke(OnOpen);
+}
+
+void Dialog::Deactivate() {
+    if (!CanHide()) return;
+    if (!_animator) {
+        FinishHiding();
+    } else if (!IsHiding()) {
+        SetTakesTaps(false); // or a double tap would claim twice
+        AnimatorHelper::SetTrigger(_animator, "Hide");
+        hideDelay = JobUtils::Delay(this, _quickHide ? QuickHideDelay : SlowHideDelay, [this] { FinishHiding(); });
+    }
+    Invoke(std::exchange(OnClose, nullptr));
+}
+
+void Dialog::DeactivateDirectly() {
+    if (!CanHide()) return;
+    AnimatorHelper::SetTrigger(_animator, "Hide");
+    FinishHiding();
+    Invoke(std::exchange(OnClose, nullptr));
+}
+
+void Dialog::FinishHiding() {
+    hideDelay.Stop(); // a delay left running would close the next showing
+    std::erase(DialogManager::Instance().ListActiveDialog, this);
+    FixedGetCanvas().sortingOrder = 0;
+    Object().SetActive(false);
+}
+
+bool Dialog::IsListed() const {
+    const std::vector<Ref<Dialog>>& shown = DialogManager::Instance().ListActiveDialog;
+    return std::find(shown.begin(), shown.end(), this) != shown.end();
+}
+
+bool Dialog::CanHide() const {
+    if (!IsListed()) VDebug::LogWarning("Dialog", "Deactivate no contain dialog.");
+    return IsListed();
+}
+
+void Dialog::SetTakesTaps(bool takesTaps) {
+    EngineExtension::GetComponentAndCreateIfNonExist<CanvasGroup>(FixedGetCanvas().Object()).interactable = takesTaps;
+}
+
+} // namespace kelp

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace kelp {
+
+class Animator;
+class Button;
+class Camera;
+class Canvas;
+
+/// Base of every popup screen. It stands at the root of a template in Dialogs/, whose first child is its canvas.
+/// A screen class adds its own Show, which fills the screen and then calls Activate.
+class Dialog : public Component {
+public:
+    KELP_FIELDS(_closeButton, _animator, _quickHide, _showTopside)
+
+    virtual void SetCamera(Ref<kelp::Camera> camera);
+    /// Plays the hide animation, if there is one, and switches the screen off after it. It takes no more taps.
+    virtual void Deactivate();
+    /// Does nothing while the screen is shown or still hiding.
+    virtual void Activate();
+    void DeactivateDirectly();
+
+    /// Between Deactivate and the end of the hide animation.
+    bool IsHiding() const { return hideDelay.IsRunning(); }
+    Canvas& FixedGetCanvas() const;
+
+    Ref<kelp::Camera> Camera;
+    Action OnOpen;  // at the end of every Activate
+    Action OnClose; // once, as the screen starts hiding
+
+protected:
+    /// Runs once, as the screen is loaded.
+    virtual void AwakeHandle() {}
+
+    Ref<Button> _closeButton; // optional
+    Ref<Animator> _animator;  // optional; gets the triggers Show and Hide
+
+private:
+    void OnWake() final;
+    bool IsListed() const;
+    /// Warns unless the screen is shown.
+    bool CanHide() const;
+    void SetTakesTaps(bool takesTaps);
+    void FinishHiding();
+
+    bool _quickHide = false;
+    bool _showTopside = false;
+    RoutineHandle hideDelay;
+};
+
+} // namespace kelp

@@ -1,0 +1,9 @@
+#include "ui/dialogs/UICamera.h"
+
+#include "engine/render/Camera.h"
+
+namespace kelp {
+
+KELP_COMPONENT(UICamera);
+
+} // namespace kelp

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/goods/RewardData.h"
+#include "engine/scene/Component.h"
+
+namespace kelp {
+
+class Button;
+class Image;
+class Text;
+
+/// Shows one reward: goods with their count, or a piece of equipment on the colour of its quality.
+class RewardEntry : public Component {
+public:
+    KELP_FIELDS(itemBGImg, rewardIcon, itemCount, btnInfo, itemLevel)
+
+    using ClickAction = std::function<void(RewardEntry&)>;
+
+    /// `callBack` runs when the entry is tapped, and may be empty.
+    void Refresh(const RewardData& rewardData, ClickAction callBack);
+    void ClickShowInfo() { Invoke(clickAction, *this); }
+
+    RewardData Data;
+
+private:
+    void OnEnable() override;
+
+    Ref<Image> itemBGImg;
+    Ref<Image> rewardIcon;
+    Ref<Text> itemCount;
+    Ref<Button> btnInfo;
+    Ref<Text> itemLevel;
+    ClickAction clickAction;
+};
+
+} // namespace kelp
