@@ -40,7 +40,7 @@ void Dialog::Activate() {
     Object().SetActive(true);
     AnimatorHelper::SetTrigger(_animator, "Show");
     SetCamera(UICamera::Instance().Camera);
-    AudioClipHelper::PlayShowDialogClip();
+    AudioClipHelper::Instance().PlayShowDialogClip();
     Invoke(OnOpen);
 }
 

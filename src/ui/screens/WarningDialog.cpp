@@ -19,7 +19,7 @@ constexpr float WarningTime = 2.7f; // seconds
 } // namespace
 
 void WarningDialog::ShowAll(Action callBack) {
-    AudioClipHelper::PlayChongDongWarning();
+    AudioClipHelper::Instance().PlayChongDongWarning();
     warningObj->SetActive(true);
     Activate();
     warningObjCanvasGroup->SetAlpha(1);

@@ -42,7 +42,7 @@ void CurrencyDisplayBar::OnValueChange(int oldValue, int newValue) {
 void CurrencyDisplayBar::OnFlightEnd(int newValue) {
     const int balance = Cell().Value();
     ShowNumber(--flightsUnderway == 0 ? balance : std::min(std::max(newValue, _displayer->Number()), balance));
-    AudioClipHelper::PlayCoin();
+    AudioClipHelper::Instance().PlayCoin();
 }
 
 void CurrencyDisplayBar::ShowNumber(int value) { _displayer->SetNumber(value); }

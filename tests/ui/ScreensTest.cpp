@@ -1,0 +1,163 @@
+#include "core/app/App.h"
+#include "core/save/Storage.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/Text.h"
+#include "support/EngineTest.h"
+#include "ui/dialogs/DialogManager.h"
+#include "ui/localization/LocalizationManager.h"
+#include "ui/localization/LocalizedText.h"
+#include "ui/rewards/GetRewardDialog.h"
+#include "ui/rewards/RewardEffect.h"
+#include "ui/rewards/RewardEntry.h"
+#include "ui/screens/SettingDialog.h"
+#include "ui/screens/WaitingDialog.h"
+#include "ui/screens/WarningDialog.h"
+#include "ui/screens/YesNoDialog.h"
+
+namespace kelp {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class ScreensTest : public EngineTest {
+protected:
+    ScreensTest() { Boot(); }
+
+    void Boot() { LoadObjects(R"([{"name": "Bootstrap", "BasicCheck": {}}])"); }
+
+    static Button& ButtonOf(const Dialog& dialog, std::string_view name) {
+        for (Button* button : dialog.Object().FindAllInChildren<Button>(Search::IncludeInactive))
+            if (button->Object().Name() == name) return *button;
+        throw std::runtime_error("no such button");
+    }
+};
+
+TEST_F(ScreensTest, AHidingScreenTakesNoSecondTapAndClosesOnce) {
+    YesNoDialog& dialog = GetDialog<YesNoDialog>();
+    std::vector<std::string> calls;
+    dialog.Show("Sure?", [&] { calls.emplace_back("ok"); }, [&] { calls.emplace_back("no"); });
+    dialog.OnClose = [&] { calls.emplace_back("close"); };
+    ButtonOf(dialog, "Ok").Click();
+    ButtonOf(dialog, "Ok").Click();
+    ButtonOf(dialog, "No").Click();
+    dialog.Deactivate();
+    dialog.Activate(); // too early: it ends closed
+    EXPECT_THAT(calls, ElementsAre("ok", "close"));
+    EXPECT_TRUE(DialogManager::Instance().IsActive<YesNoDialog>());
+    Play(0.25);
+    EXPECT_FALSE(DialogManager::Instance().HaveActiveDialog());
+
+    dialog.Activate();
+    ButtonOf(dialog, "No").Click();
+    EXPECT_EQ(calls.back(), "no");
+}
+
+TEST_F(ScreensTest, AnOldHideDelayDoesNotCloseTheNextShowing) {
+    SettingDialog& dialog = GetDialog<SettingDialog>();
+    dialog.Show();
+    dialog.Deactivate();
+    dialog.DeactivateDirectly();
+    dialog.Show();
+    Play(1.5);
+    EXPECT_TRUE(dialog.IsActive());
+}
+
+TEST_F(ScreensTest, LaterScreensStandHigherAndOnlyClosedOnesAreDropped) {
+    DialogManager& manager = DialogManager::Instance();
+    const Ref<Dialog> settings = GetDialog<SettingDialog>(), waiting = GetDialog<WaitingDialog>();
+    waiting->Activate();
+    settings->Activate();
+    EXPECT_EQ(waiting->FixedGetCanvas().sortingOrder, 900);
+    EXPECT_EQ(settings->FixedGetCanvas().sortingOrder, 102);
+
+    settings->DeactivateDirectly();
+    manager.ClearAllDialog();
+    Play(14.9);
+    EXPECT_FALSE(settings);
+    EXPECT_TRUE(waiting->IsActive());
+    EXPECT_EQ(manager.NowSortingOrder, 102);
+
+    Play(0.5); // the waiting screen gives up
+    manager.ClearAllDialog();
+    EXPECT_EQ(manager.NowSortingOrder, 100);
+    EXPECT_THAT([&] { manager.GetDialog("Nowhere"); }, testing::ThrowsMessage<DataError>(HasSubstr("Dialogs/Nowhere")));
+}
+
+TEST_F(ScreensTest, TheWarningCallsBackAndThenClosesItself) {
+    WarningDialog& warning = GetDialog<WarningDialog>();
+    std::optional<bool> wasOpen;
+    warning.ShowAll([&] { wasOpen = warning.IsActive(); });
+    Play(2.6);
+    EXPECT_EQ(wasOpen, std::nullopt);
+    Play(0.2);
+    EXPECT_EQ(wasOpen, true);
+    EXPECT_FALSE(warning.IsActive());
+}
+
+TEST_F(ScreensTest, TheRewardListShowsOnlyThisShowingsRewards) {
+    GetRewardDialog& dialog = GetDialog<GetRewardDialog>();
+    dialog.Show({{GoodIDs::Gem, 1}, {GoodIDs::Gem, 2}, {GoodIDs::Gem, 3}}, nullptr);
+    dialog.DeactivateDirectly();
+    dialog.Show({{GoodIDs::Money, 250}}, nullptr);
+    const std::vector<RewardEntry*> entries = dialog.Object().FindAllInChildren<RewardEntry>();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0]->Object().FindInChildren<Text>()->GetText(), "+250");
+}
+
+TEST_F(ScreensTest, AWalletBarEndsOnTheTrueBalance) {
+    const Text& number = *Spawn(R"({"Canvas": {}, "children": [{"use": "ui/wallet/CoinBar"}]})").FindInChildren<Text>();
+    PersistenceData<int>& coins = App::Instance().CurrencyModel.Coin;
+    coins.SetValue(100);
+    Play(1);
+    EXPECT_EQ(number.GetText(), "0") << "the icons are still in flight";
+    coins.SetValue(30);
+    Play(4);
+    EXPECT_EQ(number.GetText(), "30");
+
+    coins.Add(500); // twenty icons
+    coins.Add(1);   // one, which lands first
+    Play(6);
+    EXPECT_EQ(number.GetText(), "531");
+}
+
+TEST_F(ScreensTest, ABurstOfCoinsReportsItsFirstAndLastArrival) {
+    RewardEffect& effect = Spawn(R"({"Canvas": {}, "RewardEffect": {}})").Get<RewardEffect>();
+    std::vector<int> reports;
+    effect.Play({0, 0, 0}, {400, 0, 0}, 40, [&](int report) { reports.push_back(report); });
+    Play(0.9);
+    EXPECT_THAT(reports, ElementsAre(0));
+    Play(1);
+    EXPECT_THAT(reports, ElementsAre(0, 1));
+    EXPECT_EQ(effect.GetTransform().ChildCount(), 0);
+}
+
+TEST_F(ScreensTest, ALanguageWithoutATableFallsBackToEnglish) {
+    Text& label = Spawn(R"({"use": "ui/Label", "LocalizedText": {"_txtTag": "settings"}})").Get<Text>();
+    LocalizationManager::Instance().SetLanguage("ZH");
+    EXPECT_EQ(label.GetText(), "设置");
+    LocalizationManager::Instance().SetLanguage("../fr");
+    EXPECT_EQ(label.GetText(), "Settings");
+    EXPECT_EQ(Storage::Instance().GetString("CurrentLangSaveKey"), "../fr");
+
+    Restart();
+    EXPECT_EQ(LocalizationManager::GetTextByTag("upper_level", 3), "LV.3");
+    EXPECT_EQ(Storage::Instance().GetString("CurrentLangSaveKey"), "en");
+    EXPECT_EQ(LocalizationManager::GetTextByTag("no_such_tag", 3), "(unset tag)");
+    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("no_such_tag")));
+}
+
+TEST_F(ScreensTest, BestFitSizesByLengthWithinItsBounds) {
+    auto& text = Spawn(R"({"rect": {"size": [280, 120]}, "SmartLocalizedText": {"UseBestFit": true, "MinSize": 20, "MaxSize": 80}})")
+                     .Get<SmartLocalizedText>();
+    const std::pair<const char*, float> cases[] = {{"", 80}, {"nine char", 55}, {"a very long text that cannot ever fit", 20}};
+    for (const auto& [words, size] : cases) {
+        text.SetText(words);
+        EXPECT_EQ(text.FontSize(), size) << words;
+    }
+}
+
+} // namespace
+
+} // namespace kelp
