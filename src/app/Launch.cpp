@@ -27,7 +27,7 @@ void ConnectToMachine(const Window& window) {
     Machine::Describe(Device::Current());
     Device::Current().screenSize = window.PixelSize();
     Desktop::Current().Connect();
-    if (!Speaker::Current().Open()) Log::Info("There is no sound device: playing in silence");
+    Speaker::Current().Open(); // without a sound device the game plays in silence
     Renderer::Get().SetDrawing(true);
     Engine::Current().On(Phase::Input).Subscribe(Owner(), [nextCheck = NetworkCheckSeconds]() mutable {
         if (Time::RealNow() < nextCheck) return;

@@ -27,8 +27,8 @@ TEST(ContentCheckTest, FindsStrayFilesBadDataAndMissingTexts) {
     CheckContent(folder.Path());
 
     const std::vector<std::string> faults = TakeFaults();
-    for (const char* expected : {"tables/Stray.json: nothing loads", "nowhere", "\"No\" is not in strings/strings-zh.xml",
-                                 "strings-fr.xml: line 2"})
+    for (const char* expected : {"tables/Stray.json: nothing loads", "nowhere",
+                                 "\"No\" is not in strings/strings-zh.xml", "strings-fr.xml: line 2"})
         EXPECT_THAT(faults, Contains(HasSubstr(expected)));
     EXPECT_THAT(faults, testing::Not(Contains(HasSubstr("\"Yes\""))));
 }

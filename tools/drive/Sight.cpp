@@ -11,8 +11,8 @@ namespace kelp {
 namespace {
 
 constexpr float FaintestAlpha = 0.01f;
-constexpr float StrokeShare = 0.4f; // of a viewport, from its middle
-constexpr float InViewSlack = 1;    // pixels
+constexpr float StrokeShare = 0.4f;  // of a viewport, from its middle
+constexpr float InViewSlack = 1;     // pixels
 constexpr float ShortestStroke = 40; // pixels; less might be taken for a tap
 /// As fractions of the object: the middle, then the edges, as of a backdrop behind its dialog.
 constexpr Vec2 AimPoints[] = {{0.5f, 0.5f}, {0.5f, 0.03f}, {0.5f, 0.97f}, {0.03f, 0.5f}, {0.97f, 0.5f}};

@@ -110,7 +110,8 @@ std::optional<Stroke> Target::StrokeIntoView() const {
 }
 
 std::string Target::DescribeAbsence() const {
-    if (const auto objects = Objects(); !objects.empty()) return objects.front()->Path() + " is active but out of sight";
+    if (const auto objects = Objects(); !objects.empty())
+        return objects.front()->Path() + " is active but out of sight";
     std::vector<std::string> texts;
     const auto showsText = [](const SceneObject& each) { return Sight::TextOf(each) && Sight::IsShown(each); };
     for (const SceneObject* each : FindActive(showsText)) texts.push_back('"' + *Sight::TextOf(*each) + '"');
