@@ -1,0 +1,66 @@
+#include "shooter/utils/Utils.h"
+
+#include <numeric>
+
+#include "core/goods/RewardData.h"
+#include "engine/device/Device.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Particles.h"
+#include "engine/scene/SceneObject.h"
+
+namespace kelp {
+
+int Utils::GetProbitIndex(const std::vector<int>& probitList, int totalNum) {
+    const int draw = Random::Range(0, totalNum == -1 ? std::reduce(probitList.begin(), probitList.end()) : totalNum);
+    int sum = 0;
+    for (int index = 0; index < std::ssize(probitList); ++index) {
+        sum += probitList[index];
+        if (sum > draw) return index;
+    }
+    return 0;
+}
+
+void Utils::CombineAwards(std::vector<RewardData>& awards) {
+    for (const RewardData& award : std::exchange(awards, {})) {
+        const auto same = std::ranges::find(awards, award.GoodsID, &RewardData::GoodsID);
+        if (same == awards.end())
+            awards.emplace_back(RewardType::Good, award.GoodsID, award.Count);
+        else
+            same->Count += award.Count;
+    }
+}
+
+bool Utils::IsRatioRange(float minRetio, float maxRetio) {
+    const Vec2 screen = Device::Current().screenSize;
+    const float ratio = screen.y / screen.x;
+    return ratio >= minRetio && ratio <= maxRetio;
+}
+
+bool Utils::IsPointInScreen(const Camera& camera, Vec3 point) {
+    const Vec3 seen = camera.WorldToViewport(point);
+    return seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1;
+}
+
+void Utils::PlayParticle(Transform& target) {
+    for (Particles* particles : target.Object().FindAllInChildren<Particles>()) particles->Play();
+}
+
+void Utils::DestroyActiveChildren(Transform& parent) {
+    for (Transform* child : parent.Children())
+        if (child->Object().IsActiveInScene()) child->Object().Destroy();
+}
+
+void Utils::DestroyChildrenExclude(Transform& parent, const SceneObject& exclude) {
+    for (Transform* child : parent.Children())
+        if (&child->Object() != &exclude) child->Object().Destroy();
+}
+
+void Utils::SetSizeDeltaX(UiRect& tar, float x) {
+    tar.SetSizeDelta({x, tar.SizeDelta().y});
+}
+
+void Utils::SetSizeDeltaY(UiRect& tar, float y) {
+    tar.SetSizeDelta({tar.SizeDelta().x, y});
+}
+
+} // namespace kelp
