@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/base/DateTime.h"
+#include "home/buildings/BuildingItem.h"
+
+namespace kelp {
+
+class NeedResourceInfoPanel;
+
+/// Left is away; Leaving and Landing are the flights up and down.
+KELP_ENUM(FlyShopState, Left, Leaving, Landing, Landed, GiveReward);
+
+/// The Trading Post, beside which the flying shop comes down now and then with an offer.
+class BuildingJLSD : public BuildingItem {
+public:
+    KELP_FIELDS_FROM(BuildingItem, flyShop, rewardInfoPanel, rewardInfoUITran, watchADAreaObj, storeAreaYeKe,
+                     storeAreaGangCai, storeAreaTaiKuai, landedEffectObj, rewardAnimBeginPoint)
+
+    /// Lands the shop if the post stands and there are an offer and an ad.
+    void CheckAndShowShop();
+    void ChangeShopState(FlyShopState state);
+    void ClaimReward();
+
+    FlyShopState ShopState = FlyShopState::Left;
+
+private:
+    void HandleAwake() override;
+    void OnFrame() override;
+    void FinishCreateAnim() override;
+    void SetAreaInfo();
+    void CheckShopState();
+    void RefreshShop();
+    void Land();
+    void Leave();
+    void GiveReward();
+    void DropBlock(GoodIDs goods, BuildingStoreArea& store);
+    void FlyToCounter(ResourceInfoData entry);
+
+    Ref<Transform> flyShop;
+    Ref<NeedResourceInfoPanel> rewardInfoPanel;
+    Ref<Transform> rewardInfoUITran; // the offer floats here, and the camera watches it during the landing
+    Ref<SceneObject> watchADAreaObj;
+    Ref<BuildingStoreArea> storeAreaYeKe;
+    Ref<BuildingStoreArea> storeAreaGangCai;
+    Ref<BuildingStoreArea> storeAreaTaiKuai;
+    Ref<SceneObject> landedEffectObj;
+    Ref<Transform> rewardAnimBeginPoint;
+
+    Vec3 flyShopLandPoint{0};
+    DateTime lastShopLeftTime;
+    DateTime lastShopLandedTime;
+    DateTime lastCheckTime;
+};
+
+} // namespace kelp

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/app/ComponentSingleton.h"
+#include "core/save/PersistenceData.h"
+
+namespace kelp {
+
+/// Greets the player each time the home scene comes up: with the outcome of the last fight, the guide, or whichever
+/// screen is due.
+class BuildingGameManager : public ComponentSingleton<BuildingGameManager> {
+public:
+    /// A burrow that was cleared opens the next area.
+    static void CheckFightResult();
+    /// Points a beaten player to the Mecha Bay.
+    void HandleFailGuide();
+
+private:
+    void HandleAwake() override;
+    void RunStartUpChain();
+    void ShowFirstDueScreen();
+    bool NeedsFailGuide() const;
+
+    PersistenceData<bool> hasShowFailGuide;
+};
+
+} // namespace kelp
