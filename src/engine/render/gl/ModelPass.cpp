@@ -64,6 +64,14 @@ Vec3 Rgb(Color color) {
     return {color.r, color.g, color.b};
 }
 
+/// A box fits wide, low scenery much closer than a sphere does. It reaches `half` along each of its `axes`.
+bool SeesBox(const Viewpoint& view, Vec3 centre, Vec3 half, const glm::mat3& axes) {
+    return std::ranges::all_of(view.planes, [&](Vec4 plane) {
+        const Vec3 normal(plane);
+        return glm::dot(normal, centre) + plane.w >= -glm::dot(glm::abs(normal * axes), half);
+    });
+}
+
 } // namespace
 
 ModelPass::Loaded::Loaded(const Model::Source& model) : source(model) {
@@ -103,11 +111,12 @@ bool ModelPass::Consider(const ModelView& model, const Viewpoint& view) {
     const Model::Source& source = model.model.Facts();
     const Mat4 matrix = SmoothMotion::DrawnWorld(model.GetTransform());
     const Vec3 centre(matrix * Vec4((source.min + source.max) / 2.0f, 1));
-    const float radius = glm::distance(source.min, source.max) / 2 * LargestScale(matrix);
-    const bool seen = view.Sees(centre, radius);
+    const Vec3 half = (source.max - source.min) / 2.0f;
+    const glm::mat3 axes(matrix);
+    const bool seen = SeesBox(view, centre, half, axes);
     const bool casts = lighting.shadows && model.castShadow && model.color.a > 0.5f && source.opaqueIndices > 0 &&
-                       shadowMap->SunView().Sees(centre, radius);
-    if (!(seen || casts) || glm::determinant(glm::mat3(matrix)) == 0) return false;
+                       SeesBox(shadowMap->SunView(), centre, half, axes);
+    if (!(seen || casts) || glm::determinant(axes) == 0) return false;
 
     Loaded& loaded = models.try_emplace(&source, source).first->second;
     if (loaded.solid.Count() + loaded.faded.Count() + loaded.casters.Count() == 0) {
