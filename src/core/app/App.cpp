@@ -3,6 +3,7 @@
 #include "core/analytics/StaticModule.h"
 #include "core/app/Product.h"
 #include "core/config/VDebug.h"
+#include "core/elements/SceneElementManager.h"
 #include "core/jobs/JobUtils.h"
 #include "engine/base/Format.h"
 #include "engine/base/Random.h"
@@ -13,19 +14,23 @@ namespace kelp {
 namespace {
 
 constexpr int FramesPerSecond = 60;
-constexpr float ChangeSceneDelay = 0.5f; // seconds
+constexpr float ChangeSceneDelay = 0.5f;  // seconds
 constexpr float LaunchScreensTime = 1.5f; // seconds after which the launch's screens are dropped
 
 } // namespace
 
-KelpSystem& detail::SystemOfApp(const SystemClass& systemClass) { return App::Instance().SystemGroup.Get(systemClass); }
+KelpSystem& detail::SystemOfApp(const SystemClass& systemClass) {
+    return App::Instance().SystemGroup.Get(systemClass);
+}
 
 App::App() {
     const int seed = Clock::Now().Millisecond();
     Random::Seed(seed);
+    SceneElementManager::Instance().Init();
     Engine::Current().targetFrameRate = FramesPerSecond;
     InitSystem();
-    VDebug::Log(Format("App instantiate. seed:{0},version:{1},day:{2}", seed, Product::Version, Model.GetNewPlayerDay()));
+    VDebug::Log(
+        Format("App instantiate. seed:{0},version:{1},day:{2}", seed, Product::Version, Model.GetNewPlayerDay()));
 }
 
 void App::EnterGame() {

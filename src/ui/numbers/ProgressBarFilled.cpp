@@ -32,7 +32,8 @@ void FillProgressBar::UpdateProgress(float percentage) {
 void FillProgressBar::OnFrame() {
     const float target = _currentTargetPercentage;
     const float before = CurrentPercentage();
-    SetFill(MoveTowards(before, target, _barMoveSpeed * Time::Delta()));
+    const float moved = MoveTowards(before, target, _barMoveSpeed * Time::Delta());
+    SetFill(IsAbout(moved, target) ? target : moved); // or it could stop a hair short of full
     const bool isFull = CurrentPercentage() >= 1;
     const bool hasArrived = IsAbout(CurrentPercentage(), target) && !IsAbout(before, target);
     if (isFull || hasArrived) SetEnabled(false);

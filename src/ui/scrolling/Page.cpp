@@ -1,0 +1,7 @@
+#include "ui/scrolling/Page.h"
+
+namespace kelp {
+
+KELP_COMPONENT(Page);
+
+} // namespace kelp
