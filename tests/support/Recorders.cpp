@@ -74,9 +74,13 @@ Lines& RecordAnalytics() {
     return static_cast<AnalyticsRecorder&>(*IStaticDelegate::Statics().emplace_back(new AnalyticsRecorder)).lines;
 }
 
-RecordingAds& RecordingAds::Install() { return InstallIn<RecordingAds, IADDelegate>(); }
+RecordingAds& RecordingAds::Install() {
+    return InstallIn<RecordingAds, IADDelegate>();
+}
 
-void RecordingAds::Finish(bool success) { std::exchange(waiting, nullptr)(success); }
+void RecordingAds::Finish(bool success) {
+    std::exchange(waiting, nullptr)(success);
+}
 
 void RecordingAds::ShowInterstitialAds(Word pos, ADCallback callBack) {
     shown.push_back("Interstitial " + pos);
@@ -88,9 +92,13 @@ void RecordingAds::ShowRewardedAd(Word pos, ADCallback callBack) {
     waiting = std::move(callBack);
 }
 
-RecordingStore& RecordingStore::Install() { return InstallIn<RecordingStore, IAPDelegate>(); }
+RecordingStore& RecordingStore::Install() {
+    return InstallIn<RecordingStore, IAPDelegate>();
+}
 
-void RecordingStore::Finish(bool success) { std::exchange(waiting, nullptr)(success); }
+void RecordingStore::Finish(bool success) {
+    std::exchange(waiting, nullptr)(success);
+}
 
 void RecordingStore::Purchase(const IAPItemData& data, PurchaseCallback onCompleted) {
     purchases.push_back(data.StoreId);

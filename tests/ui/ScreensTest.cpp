@@ -37,7 +37,8 @@ protected:
 TEST_F(ScreensTest, AHidingScreenTakesNoSecondTapAndClosesOnce) {
     YesNoDialog& dialog = GetDialog<YesNoDialog>();
     std::vector<std::string> calls;
-    dialog.Show("Sure?", [&] { calls.emplace_back("ok"); }, [&] { calls.emplace_back("no"); });
+    dialog.Show(
+        "Sure?", [&] { calls.emplace_back("ok"); }, [&] { calls.emplace_back("no"); });
     dialog.OnClose = [&] { calls.emplace_back("close"); };
     ButtonOf(dialog, "Ok").Click();
     ButtonOf(dialog, "Ok").Click();
@@ -149,9 +150,12 @@ TEST_F(ScreensTest, ALanguageWithoutATableFallsBackToEnglish) {
 }
 
 TEST_F(ScreensTest, BestFitSizesByLengthWithinItsBounds) {
-    auto& text = Spawn(R"({"rect": {"size": [280, 120]}, "SmartLocalizedText": {"UseBestFit": true, "MinSize": 20, "MaxSize": 80}})")
-                     .Get<SmartLocalizedText>();
-    const std::pair<const char*, float> cases[] = {{"", 80}, {"nine char", 55}, {"a very long text that cannot ever fit", 20}};
+    auto& text =
+        Spawn(
+            R"({"rect": {"size": [280, 120]}, "SmartLocalizedText": {"UseBestFit": true, "MinSize": 20, "MaxSize": 80}})")
+            .Get<SmartLocalizedText>();
+    const std::pair<const char*, float> cases[] = {
+        {"", 80}, {"nine char", 55}, {"a very long text that cannot ever fit", 20}};
     for (const auto& [words, size] : cases) {
         text.SetText(words);
         EXPECT_EQ(text.FontSize(), size) << words;

@@ -9,8 +9,8 @@ namespace kelp {
 /// script in tests/scenarios/saves/, or is "" for none. The game is started from that save and played until the home
 /// base is ready. The body that follows then opens the screen, through its real Show or by `script.Run("tap ...")`.
 /// A body that wants another state begins with `driver.Quit()`.
-#define KELP_GALLERY(name, save)                                                                          \
-    static void ShowInGallery_##name(::kelp::Script&, ::kelp::Driver&);                                   \
+#define KELP_GALLERY(name, save)                                                                         \
+    static void ShowInGallery_##name(::kelp::Script&, ::kelp::Driver&);                                  \
     static const bool isPictureAdded_##name = ::kelp::Gallery::Add(#name, {save, ShowInGallery_##name}); \
     static void ShowInGallery_##name([[maybe_unused]] ::kelp::Script& script, [[maybe_unused]] ::kelp::Driver& driver)
 

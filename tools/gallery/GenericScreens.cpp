@@ -13,20 +13,30 @@
 
 namespace kelp {
 
-KELP_GALLERY(Title, "returning") { driver.Restart(); }
+KELP_GALLERY(Title, "returning") {
+    driver.Restart();
+}
 
-KELP_GALLERY(YesNoDialog, "returning") { script.Run("quit\ndevice network off\nstart"); }
+KELP_GALLERY(YesNoDialog, "returning") {
+    script.Run("quit\ndevice network off\nstart");
+}
 
-KELP_GALLERY(LoadingSceneDialog, "returning") { script.Run("restart\nwait until visible LoadingSceneDialog/Spinner"); }
+KELP_GALLERY(LoadingSceneDialog, "returning") {
+    script.Run("restart\nwait until visible LoadingSceneDialog/Spinner");
+}
 
 KELP_GALLERY(WarningDialog, "returning") {
     GetDialog<WarningDialog>().ShowAll(nullptr);
     driver.Play(0.42); // so that the picture is taken as a flash begins
 }
 
-KELP_GALLERY(WaitingDialog, "returning") { GetDialog<WaitingDialog>().Activate(); }
+KELP_GALLERY(WaitingDialog, "returning") {
+    GetDialog<WaitingDialog>().Activate();
+}
 
-KELP_GALLERY(SettingDialog, "returning") { GetDialog<SettingDialog>().Show(); }
+KELP_GALLERY(SettingDialog, "returning") {
+    GetDialog<SettingDialog>().Show();
+}
 
 KELP_GALLERY(LocalizationDialog, "returning") {
     GetDialog<SettingDialog>().Show();
@@ -34,8 +44,12 @@ KELP_GALLERY(LocalizationDialog, "returning") {
 }
 
 KELP_GALLERY(GetRewardDialog, "returning") {
-    GetDialog<GetRewardDialog>().Show({{GoodIDs::Money, 2500}, {GoodIDs::Diamond, 80}, {GoodIDs::DianChi, 10},
-                                       {GoodIDs::GoldenKey, 1}, {GoodIDs::ZhuangBeiMoney, 120}}, nullptr);
+    GetDialog<GetRewardDialog>().Show({{GoodIDs::Money, 2500},
+                                       {GoodIDs::Diamond, 80},
+                                       {GoodIDs::DianChi, 10},
+                                       {GoodIDs::GoldenKey, 1},
+                                       {GoodIDs::ZhuangBeiMoney, 120}},
+                                      nullptr);
 }
 
 KELP_GALLERY(Toast, "returning") {

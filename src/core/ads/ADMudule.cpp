@@ -7,11 +7,17 @@
 namespace kelp {
 namespace {
 
-bool CanShowInterstitial() { return ADMudule::IsInterstitialReady() && ADMudule::CanShowAutoAD(); }
+bool CanShowInterstitial() {
+    return ADMudule::IsInterstitialReady() && ADMudule::CanShowAutoAD();
+}
 
-void CountInterstitial() { App::Instance().GameStatic.WatchADPlus(); }
+void CountInterstitial() {
+    App::Instance().GameStatic.WatchADPlus();
+}
 
-void CountRewardedAd() { App::Instance().GameStatic.WatchADPlus(); }
+void CountRewardedAd() {
+    App::Instance().GameStatic.WatchADPlus();
+}
 
 /// A completion that does the bookkeeping of a watched ad before the caller hears of it.
 ADCallback Counting(void (*count)(), ADCallback onCompleted) {
@@ -30,13 +36,19 @@ bool ADMudule::CanShowAutoAD() {
 void ADMudule::ShowBanner() {
     if (CanShowAutoAD()) IADDelegate::ShowBanner();
 }
-void ADMudule::HideBanner() { IADDelegate::HideBanner(); }
-bool ADMudule::IsBannerShowing() { return IADDelegate::IsBannerShowing(); }
+void ADMudule::HideBanner() {
+    IADDelegate::HideBanner();
+}
+bool ADMudule::IsBannerShowing() {
+    return IADDelegate::IsBannerShowing();
+}
 
 void ADMudule::ShowMRec() {
     if (CanShowAutoAD()) IADDelegate::ShowMRec();
 }
-void ADMudule::HideMRec() { IADDelegate::HideMRec(); }
+void ADMudule::HideMRec() {
+    IADDelegate::HideMRec();
+}
 
 void ADMudule::ShowMRecAndHideBanner() {
     ShowMRec();
@@ -48,8 +60,12 @@ void ADMudule::ShowBannerAndHideMRec() {
     HideMRec();
 }
 
-bool ADMudule::IsInterstitialReady() { return IADDelegate::IsInterstitialReady(); }
-bool ADMudule::IsRewardedAdReady() { return IADDelegate::IsRewardedAdReady(); }
+bool ADMudule::IsInterstitialReady() {
+    return IADDelegate::IsInterstitialReady();
+}
+bool ADMudule::IsRewardedAdReady() {
+    return IADDelegate::IsRewardedAdReady();
+}
 
 void ADMudule::ShowInterstitialAds(const std::string& pos, ADCallback onCompleted) {
     if (!CanShowInterstitial()) return Invoke(onCompleted, false);

@@ -4,8 +4,12 @@
 
 namespace kelp {
 
-void EditorADDelegate::ShowBanner() { _isBannerShow = true; }
-void EditorADDelegate::HideBanner() { _isBannerShow = false; }
+void EditorADDelegate::ShowBanner() {
+    _isBannerShow = true;
+}
+void EditorADDelegate::HideBanner() {
+    _isBannerShow = false;
+}
 
 void EditorADDelegate::ShowInterstitialAds(const std::string&, ADCallback) {}
 void EditorADDelegate::ShowRewardedAd(const std::string&, ADCallback) {}

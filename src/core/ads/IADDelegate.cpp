@@ -12,7 +12,9 @@ struct AdBackEnd {
 
 } // namespace
 
-void IADDelegate::Install(std::unique_ptr<IAD> backEnd) { PerRun<AdBackEnd>()._delegate = std::move(backEnd); }
+void IADDelegate::Install(std::unique_ptr<IAD> backEnd) {
+    PerRun<AdBackEnd>()._delegate = std::move(backEnd);
+}
 
 IAD& IADDelegate::Delegate() {
     std::unique_ptr<IAD>& backEnd = PerRun<AdBackEnd>()._delegate;

@@ -1,19 +1,25 @@
 #include "core/analytics/GameStatic.h"
 
-#include "core/time/DataFormater.h"
-#include "core/save/Storage.h"
 #include "core/analytics/StaticModule.h"
+#include "core/save/Storage.h"
+#include "core/time/DataFormater.h"
 #include "engine/base/Clock.h"
 
 namespace kelp {
 namespace {
 
-std::string PassLevelKey() { return std::string("PassLevel_") + GameStaticSaver::GameStaticSaverKey; }
-std::string FirstLoginTimeKey() { return std::string("FirstLoginTime_") + GameStaticSaver::GameStaticSaverKey; }
+std::string PassLevelKey() {
+    return std::string("PassLevel_") + GameStaticSaver::GameStaticSaverKey;
+}
+std::string FirstLoginTimeKey() {
+    return std::string("FirstLoginTime_") + GameStaticSaver::GameStaticSaverKey;
+}
 
 } // namespace
 
-GameStatic::GameStatic() { GameStaticSaver::Read(*this); }
+GameStatic::GameStatic() {
+    GameStaticSaver::Read(*this);
+}
 
 void GameStatic::SetFirstLoginTime(int timestamp) {
     FirstLoginTime = timestamp;

@@ -1,9 +1,9 @@
 #include "core/analytics/StaticModule.h"
 
+#include "core/analytics/IStaticDelegate.h"
 #include "core/app/App.h"
 #include "core/app/Product.h"
 #include "core/save/Storage.h"
-#include "core/analytics/IStaticDelegate.h"
 #include "engine/base/Log.h"
 #include "home/buildings/BuildingType.h"
 
@@ -14,10 +14,16 @@ constexpr const char* TotalRevenueKey = "ADTotalRevenue";
 constexpr float ReportedRevenue = 0.01f; // US dollars
 constexpr const char* CurrencyItemType = "Game";
 
-double NewPlayerDay() { return App::Instance().Model.GetNewPlayerDay(); }
-bool IsFirstDay() { return NewPlayerDay() <= 0; }
+double NewPlayerDay() {
+    return App::Instance().Model.GetNewPlayerDay();
+}
+bool IsFirstDay() {
+    return NewPlayerDay() <= 0;
+}
 
-std::vector<StaticParameter> RevenueParameters(double dollars) { return {{"value", dollars}, {"currency", "USD"}}; }
+std::vector<StaticParameter> RevenueParameters(double dollars) {
+    return {{"value", dollars}, {"currency", "USD"}};
+}
 
 } // namespace
 
@@ -28,14 +34,22 @@ std::string StaticModule::StageNumToString(int num) {
     return std::string(std::max(Width - digits, 0), '0') + text;
 }
 
-void StaticModule::BeginStage(int num) { IStaticDelegate::BeginStage(StageNumToString(num)); }
-void StaticModule::FailedStage(int num, Word cause) { IStaticDelegate::FailedStage(StageNumToString(num), cause); }
-void StaticModule::CompletedStage(int num) { IStaticDelegate::CompletedStage(StageNumToString(num)); }
+void StaticModule::BeginStage(int num) {
+    IStaticDelegate::BeginStage(StageNumToString(num));
+}
+void StaticModule::FailedStage(int num, Word cause) {
+    IStaticDelegate::FailedStage(StageNumToString(num), cause);
+}
+void StaticModule::CompletedStage(int num) {
+    IStaticDelegate::CompletedStage(StageNumToString(num));
+}
 
 void StaticModule::CompletedStageNewPlayer(int num) {
     const double day = NewPlayerDay();
     if (day > 2) return;
-    Send(day <= 0 ? "CompletedStageNewPlayerDay1" : day <= 1 ? "CompletedStageNewPlayerDay2" : "CompletedStageNewPlayerDay3",
+    Send(day <= 0   ? "CompletedStageNewPlayerDay1"
+         : day <= 1 ? "CompletedStageNewPlayerDay2"
+                    : "CompletedStageNewPlayerDay3",
          "Level", StageNumToString(num));
 }
 
@@ -64,8 +78,12 @@ void StaticModule::LevelUp(int level) {
     Send("LevelUp", "level", level);
 }
 
-void StaticModule::SetLevel(int level) { IStaticDelegate::LevelUp(level); }
-void StaticModule::SetAccount(Word accountId) { IStaticDelegate::SetAccount(accountId); }
+void StaticModule::SetLevel(int level) {
+    IStaticDelegate::LevelUp(level);
+}
+void StaticModule::SetAccount(Word accountId) {
+    IStaticDelegate::SetAccount(accountId);
+}
 
 void StaticModule::BuildingLevelUp(int buildingType, int index, int level) {
     const auto type = static_cast<BuildingType>(buildingType);
@@ -79,7 +97,9 @@ void StaticModule::BuildingLevelUp(int buildingType, int index, int level) {
         Send(name, "BuildingLevel", level);
 }
 
-void StaticModule::NewPlayer() { Send("NewPlayer", "version", Product::Version); }
+void StaticModule::NewPlayer() {
+    Send("NewPlayer", "version", Product::Version);
+}
 
 void StaticModule::NewPlayerOpenApp(int count) {
     if (IsFirstDay()) Send("NewPlayerOpenApp", "count", count);
@@ -106,9 +126,15 @@ void StaticModule::NewPlayerFirstDayStageComplete(int ABTestID, int stageID) {
     if (IsFirstDay()) Send("NewPlayerFirstDayStageComplete", ToText(ABTestID), StageNumToString(stageID));
 }
 
-void StaticModule::Send(Word name) { IStaticDelegate::LogEvent(name); }
-void StaticModule::Send(Word name, Word parameter, Word value) { IStaticDelegate::LogEvent(name, parameter, value); }
-void StaticModule::SendInt(Word name, Word parameter, int value) { IStaticDelegate::LogEvent(name, parameter, value); }
+void StaticModule::Send(Word name) {
+    IStaticDelegate::LogEvent(name);
+}
+void StaticModule::Send(Word name, Word parameter, Word value) {
+    IStaticDelegate::LogEvent(name, parameter, value);
+}
+void StaticModule::SendInt(Word name, Word parameter, int value) {
+    IStaticDelegate::LogEvent(name, parameter, value);
+}
 
 void StaticModule::SendOnce(Word key, Word name) {
     if (Storage::Instance().HasKey(key)) return;

@@ -5,7 +5,9 @@
 
 namespace kelp {
 
-bool ComponentSingletonBase::IsQuiting() { return Engine::Current().IsQuitting(); }
+bool ComponentSingletonBase::IsQuiting() {
+    return Engine::Current().IsQuitting();
+}
 
 void ComponentSingletonBase::Register(Slot& slot) {
     if (slot) return;

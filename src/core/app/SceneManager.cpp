@@ -12,14 +12,20 @@ struct SceneHistory {
 
 } // namespace
 
-SceneManager::SceneManager() { PerRun<SceneHistory>() = {Scene::Current().Name(), ""}; }
+SceneManager::SceneManager() {
+    PerRun<SceneHistory>() = {Scene::Current().Name(), ""};
+}
 
 void SceneManager::LoadScene(const std::string& sceneName) {
     PerRun<SceneHistory>() = {sceneName, CurrentScene()};
     Scene::Current().Load(CurrentScene());
 }
 
-const std::string& SceneManager::CurrentScene() { return PerRun<SceneHistory>().current; }
-const std::string& SceneManager::PreviousScene() { return PerRun<SceneHistory>().previous; }
+const std::string& SceneManager::CurrentScene() {
+    return PerRun<SceneHistory>().current;
+}
+const std::string& SceneManager::PreviousScene() {
+    return PerRun<SceneHistory>().previous;
+}
 
 } // namespace kelp

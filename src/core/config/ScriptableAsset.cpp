@@ -11,7 +11,9 @@ std::vector<AssetType>& AssetTypes() {
     return types;
 }
 
-std::string PathOf(const AssetType& asset) { return Format("{0}/{1}.json", asset.folder, TypeName(*asset.type)); }
+std::string PathOf(const AssetType& asset) {
+    return Format("{0}/{1}.json", asset.folder, TypeName(*asset.type));
+}
 
 } // namespace
 
@@ -21,7 +23,8 @@ bool AssetType::Add(const AssetType& asset) {
 }
 
 void AssetType::Load(const std::type_info& type) {
-    const auto asset = std::ranges::find_if(AssetTypes(), [&type](const AssetType& other) { return *other.type == type; });
+    const auto asset =
+        std::ranges::find_if(AssetTypes(), [&type](const AssetType& other) { return *other.type == type; });
     if (asset == AssetTypes().end()) return ReportFault(TypeName(type) + " needs KELP_TABLE or KELP_SETTINGS");
     const DataSource source{PathOf(*asset)};
     if (!Resources::Exists(source.name))

@@ -18,9 +18,17 @@ void Write(LogLevel level, const char* colour, std::string_view title, std::stri
 
 KELP_SETTINGS(LogSwitcher);
 
-void VDebug::Log(std::string_view text) { Log(Product::Name, text); }
-void VDebug::Log(std::string_view title, std::string_view text) { Write(LogLevel::Info, TitleColour, title, text); }
-void VDebug::LogError(std::string_view title, std::string_view text) { Write(LogLevel::Error, TitleColour, title, text); }
-void VDebug::LogWarning(std::string_view title, std::string_view text) { Write(LogLevel::Warning, WarningTitleColour, title, text); }
+void VDebug::Log(std::string_view text) {
+    Log(Product::Name, text);
+}
+void VDebug::Log(std::string_view title, std::string_view text) {
+    Write(LogLevel::Info, TitleColour, title, text);
+}
+void VDebug::LogError(std::string_view title, std::string_view text) {
+    Write(LogLevel::Error, TitleColour, title, text);
+}
+void VDebug::LogWarning(std::string_view title, std::string_view text) {
+    Write(LogLevel::Warning, WarningTitleColour, title, text);
+}
 
 } // namespace kelp

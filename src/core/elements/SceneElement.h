@@ -13,7 +13,8 @@ class SceneElement;
 struct InjectElementAttribute {
     template <class T>
     InjectElementAttribute(Ref<T>& member, std::string name = {})
-        : Name(std::move(name)), type(&typeid(T)),
+        : Name(std::move(name)),
+          type(&typeid(T)),
           assign([&member](SceneElement* element) { member = dynamic_cast<T*>(element); }) {}
 
     std::string Name;

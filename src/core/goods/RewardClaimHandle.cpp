@@ -28,13 +28,9 @@ void GrantGoods(GoodIDs goods, int amount, GetRewardWay way) {
     AppCurrencyModel& wallet = App::Instance().CurrencyModel;
     switch (goods) {
         case GoodIDs::Money: return GrantCoins(amount, way);
-        case GoodIDs::Gem:
-            wallet.Gem.Add(amount);
-            return StaticModule::GetGem(amount, EnumName(way));
+        case GoodIDs::Gem: wallet.Gem.Add(amount); return StaticModule::GetGem(amount, EnumName(way));
         case GoodIDs::RemoveAD: return App::Instance().Model.SetAdRemoved();
-        case GoodIDs::Diamond:
-            wallet.Diamond.Add(amount);
-            return StaticModule::GetDiamond(amount, EnumName(way));
+        case GoodIDs::Diamond: wallet.Diamond.Add(amount); return StaticModule::GetDiamond(amount, EnumName(way));
         case GoodIDs::DianChi: return GetSystem<JiJiaLifeSystem>().LifeCount.Add(amount);
         case GoodIDs::ZhuangBeiMoney: return wallet.ZhuangBeiMoney.Add(amount);
         case GoodIDs::SilverKey: return wallet.SilverKey.Add(amount);
@@ -53,7 +49,9 @@ void RewardClaimHandle::ClaimReward(RewardData reward, GetRewardWay rewardWay, b
     if (showAnimInMainUI) ShowAnim(reward);
 }
 
-Event<GoodIDs>& RewardClaimHandle::OnShowAnim() { return PerRun<RewardAnimations>().onShow; }
+Event<GoodIDs>& RewardClaimHandle::OnShowAnim() {
+    return PerRun<RewardAnimations>().onShow;
+}
 
 void RewardClaimHandle::ShowAnim(const RewardData& reward) {
     const GoodIDs goods = reward.Goods();

@@ -9,9 +9,13 @@ KELP_COMPONENT(JobManager);
 Job::Job(Routine routine, bool startImmediately, Owner client)
     : _routine(std::move(routine)), client(client), _startImmediately(startImmediately) {}
 
-std::shared_ptr<Job> Job::Make(Routine routine, Owner client) { return Make(std::move(routine), true, false, client); }
+std::shared_ptr<Job> Job::Make(Routine routine, Owner client) {
+    return Make(std::move(routine), true, false, client);
+}
 
-std::shared_ptr<Job> Job::MakeImmediately(Routine routine, Owner client) { return Make(std::move(routine), true, true, client); }
+std::shared_ptr<Job> Job::MakeImmediately(Routine routine, Owner client) {
+    return Make(std::move(routine), true, true, client);
+}
 
 std::shared_ptr<Job> Job::Make(Routine routine, bool shouldStart, bool startImmediately, Owner client) {
     const std::shared_ptr<Job> job(new Job(std::move(routine), startImmediately, client));
@@ -20,9 +24,13 @@ std::shared_ptr<Job> Job::Make(Routine routine, bool shouldStart, bool startImme
     return job;
 }
 
-void Job::Start() { Launch(); }
+void Job::Start() {
+    Launch();
+}
 
-Routine Job::StartAsRoutine() { return LaunchAndWait(shared_from_this()); }
+Routine Job::StartAsRoutine() {
+    return LaunchAndWait(shared_from_this());
+}
 
 RoutineHandle Job::Launch() {
     running = true;
@@ -60,7 +68,9 @@ void Job::Kill(float delay) {
     After(this, Wait::RealSeconds(delay), [this] { Kill(); });
 }
 
-void JobManager::HandleAwake() { Object().KeepAcrossScenes(); }
+void JobManager::HandleAwake() {
+    Object().KeepAcrossScenes();
+}
 
 void JobManager::Stop(Owner client) {
     const JobManager* manager = Existing();
@@ -74,7 +84,9 @@ void JobManager::StopAll() {
     _jobs.clear();
 }
 
-void JobManager::AddJob(Job& job) { _jobs.emplace_back(job); }
+void JobManager::AddJob(Job& job) {
+    _jobs.emplace_back(job);
+}
 
 void JobManager::RemoveJob(const Job& job) {
     std::erase_if(_jobs, [&job](const Ref<Job>& listed) { return !listed || listed == &job; });

@@ -12,12 +12,15 @@ void RecyclableObject::SetIsAvailabe(bool isAvailable) {
     Object().SetActive(!isAvailable);
 }
 
-ObjectRecycler::ObjectRecycler(SceneObject& objectToRecycle, int initialCapacity, SceneObject* holder, Callback onInstantiate)
+ObjectRecycler::ObjectRecycler(SceneObject& objectToRecycle, int initialCapacity, SceneObject* holder,
+                               Callback onInstantiate)
     : OnInstantiate(std::move(onInstantiate)), _objectToRecycle(objectToRecycle), _parentObject(holder) {
     for (int i = 0; i < initialCapacity; ++i) InstantiateNewRecyclable();
 }
 
-Transform* ObjectRecycler::Holder() const { return _parentObject ? &_parentObject->GetTransform() : nullptr; }
+Transform* ObjectRecycler::Holder() const {
+    return _parentObject ? &_parentObject->GetTransform() : nullptr;
+}
 
 RecyclableObject& ObjectRecycler::InstantiateNewRecyclable() {
     SceneObject& copy = Instantiate(*_objectToRecycle, Holder());
@@ -53,7 +56,8 @@ void ObjectRecycler::FreeObject(SceneObject* object) {
 void ObjectRecycler::FreeAllObjects() {
     for (const Ref<RecyclableObject>& entry : std::vector(_objectList)) { // an object's hooks may use the pool
         if (!entry) {
-            Log::Warning("An object from recycler [{0}] is already destroyed.", _parentObject ? _parentObject->Name() : "");
+            Log::Warning("An object from recycler [{0}] is already destroyed.",
+                         _parentObject ? _parentObject->Name() : "");
             continue;
         }
         entry->SetIsAvailabe(true);
@@ -67,6 +71,8 @@ void ObjectRecycler::DestroyAllObjects() {
     if (_parentObject) DestroyObject(*_parentObject);
 }
 
-void ObjectRecycler::DestroyObject(SceneObject& object) { object.Destroy(); }
+void ObjectRecycler::DestroyObject(SceneObject& object) {
+    object.Destroy();
+}
 
 } // namespace kelp

@@ -12,7 +12,9 @@ struct PurchaseBackEnd {
 
 } // namespace
 
-void IAPDelegate::Install(std::unique_ptr<IAP> backEnd) { PerRun<PurchaseBackEnd>()._delegate = std::move(backEnd); }
+void IAPDelegate::Install(std::unique_ptr<IAP> backEnd) {
+    PerRun<PurchaseBackEnd>()._delegate = std::move(backEnd);
+}
 
 IAP& IAPDelegate::Delegate() {
     std::unique_ptr<IAP>& backEnd = PerRun<PurchaseBackEnd>()._delegate;

@@ -31,7 +31,9 @@ std::string IAPModule::GetLocalPriceStr(const std::string& productId, const std:
     return IAPDelegate::GetLocalPriceStr(productId, originPrice);
 }
 
-void IAPModule::RestoreTransactions() { IAPDelegate::RestoreTransactions(); }
+void IAPModule::RestoreTransactions() {
+    IAPDelegate::RestoreTransactions();
+}
 
 void IAPModule::PaySum(float price) {
     PersistenceData<float>& sum = App::Instance().Model.PaySum;

@@ -63,10 +63,14 @@ void PersistenceData<T>::SetValue(T value) {
 }
 
 template <class T>
-void PersistenceData<T>::Read() { _value = (Storage::Instance().*Stored<T>::Get)(_key, T{}); }
+void PersistenceData<T>::Read() {
+    _value = (Storage::Instance().*Stored<T>::Get)(_key, T{});
+}
 
 template <class T>
-void PersistenceData<T>::Save() const { (Storage::Instance().*Stored<T>::Set)(_key, _value); }
+void PersistenceData<T>::Save() const {
+    (Storage::Instance().*Stored<T>::Set)(_key, _value);
+}
 
 template class PersistenceData<int>;
 template class PersistenceData<bool>;

@@ -13,7 +13,9 @@ constexpr int SecondsPerHour = 3600;
 constexpr int HoursPerDay = 24;
 constexpr int DaysPerWeek = 7;
 
-DateTime StampBase() { return DateTime::LocalFromUnix({}); }
+DateTime StampBase() {
+    return DateTime::LocalFromUnix({});
+}
 
 DateTime NextStrike(DateTime after, int hour) {
     if (hour < 0) hour += HoursPerDay;
@@ -26,9 +28,13 @@ int DataFormater::ConvertDateTimeToTimeStamp(DateTime dateTime) {
     return static_cast<int>((dateTime - StampBase()).microseconds / 1'000'000);
 }
 
-DateTime DataFormater::ConvertTimeStampToDateTime(int stamp) { return StampBase().AddSeconds(stamp); }
+DateTime DataFormater::ConvertTimeStampToDateTime(int stamp) {
+    return StampBase().AddSeconds(stamp);
+}
 
-int DataFormater::NowTimeStamp() { return ConvertDateTimeToTimeStamp(Clock::Now()); }
+int DataFormater::NowTimeStamp() {
+    return ConvertDateTimeToTimeStamp(Clock::Now());
+}
 
 int DataFormater::GetDayRefreshTime(int stamp, int dayBeginHour) {
     return ConvertDateTimeToTimeStamp(NextStrike(ConvertTimeStampToDateTime(stamp), dayBeginHour));
@@ -40,13 +46,18 @@ int DataFormater::GetWeekRefreshTime(int stamp, int dayBeginHour) {
     return ConvertDateTimeToTimeStamp(next.AddDays(daysToMonday));
 }
 
-DateTime DataFormater::GetDateTime(std::int64_t milliseconds) { return StampBase() + TimeSpan{milliseconds * 1000}; }
+DateTime DataFormater::GetDateTime(std::int64_t milliseconds) {
+    return StampBase() + TimeSpan{milliseconds * 1000};
+}
 
-std::int64_t DataFormater::GetUnix(DateTime dateTime) { return (dateTime - StampBase()).microseconds / 1000; }
+std::int64_t DataFormater::GetUnix(DateTime dateTime) {
+    return (dateTime - StampBase()).microseconds / 1000;
+}
 
 std::string DataFormater::ToTimeString(TimeSpan duration) {
     if (duration.Days() >= 1) return Format("{0}d {1:D2}h", duration.Days(), duration.Hours());
-    if (duration.Hours() >= 1) return Format("{0}:{1:D2}:{2:D2}", duration.Hours(), duration.Minutes(), duration.Seconds());
+    if (duration.Hours() >= 1)
+        return Format("{0}:{1:D2}:{2:D2}", duration.Hours(), duration.Minutes(), duration.Seconds());
     return Format("{0:D2}:{1:D2}", duration.Minutes(), duration.Seconds());
 }
 

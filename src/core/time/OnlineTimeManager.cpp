@@ -11,7 +11,9 @@ constexpr float SaveInterval = 60; // seconds
 
 KELP_COMPONENT(OnlineTimeManager);
 
-void OnlineTimeManager::HandleAwake() { Object().KeepAcrossScenes(); }
+void OnlineTimeManager::HandleAwake() {
+    Object().KeepAcrossScenes();
+}
 
 void OnlineTimeManager::OnFrame() {
     _tick += Time::Delta();
@@ -26,10 +28,14 @@ void OnlineTimeManager::OnFrame() {
     }
 }
 
-DateTime OnlineTimeManager::GetNowRealTime() const { return Clock::Now().AddSeconds(onlineTime); }
+DateTime OnlineTimeManager::GetNowRealTime() const {
+    return Clock::Now().AddSeconds(onlineTime);
+}
 
 void OnlineTimeManager::SetOfflineTime() const {}
 
-bool OnlineTimeManager::CanUseServerTime() const { return false; }
+bool OnlineTimeManager::CanUseServerTime() const {
+    return false;
+}
 
 } // namespace kelp

@@ -36,7 +36,8 @@ Vec2 Camera::HalfExtents(float distance) const {
 }
 
 bool Camera::Shows(int objectLayer) const {
-    return (layers.empty() || std::ranges::count(layers, objectLayer) > 0) && std::ranges::count(hiddenLayers, objectLayer) == 0;
+    return (layers.empty() || std::ranges::count(layers, objectLayer) > 0) &&
+           std::ranges::count(hiddenLayers, objectLayer) == 0;
 }
 
 Vec3 Camera::WorldToViewport(Vec3 point) const {

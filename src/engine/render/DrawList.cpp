@@ -28,9 +28,7 @@ uint8_t Byte(float share) {
 }
 
 DrawVertex Between(const DrawVertex& a, const DrawVertex& b, float t) {
-    return {glm::mix(a.position, b.position, t),
-            glm::mix(a.uv, b.uv, t),
-            Lerp(a.color, b.color, t)};
+    return {glm::mix(a.position, b.position, t), glm::mix(a.uv, b.uv, t), Lerp(a.color, b.color, t)};
 }
 
 /// What is left of a triangle inside a box: each of the four sides can add one corner.
@@ -133,7 +131,8 @@ void DrawList::AddGlyph(char32_t character, std::span<const DrawVertex> corners,
     const float pixelsPerLevel = Magnification(corners, triangles, glyph.max - glyph.min) * FieldRange;
     if (pixelsPerLevel <= 0) return;
     // The soft edge is a pixel wide and must end within the field, or small text would stand in a faint box.
-    const float edge = std::max(0.5f - std::min(grow, Font::MaxGrow) / FieldRange, std::min(0.5f / pixelsPerLevel, 0.5f));
+    const float edge =
+        std::max(0.5f - std::min(grow, Font::MaxGrow) / FieldRange, std::min(0.5f / pixelsPerLevel, 0.5f));
     Emit(textures.GlyphRegion(character), {edge, std::max(pixelsPerLevel, 1.0f)}, corners, triangles);
 }
 
@@ -196,10 +195,11 @@ void DrawList::PushVertex(const TextureRegion& region, Vec2 style, const DrawVer
     // Colours are multiplied by their alpha here; one that then claims no alpha adds to what lies below.
     const Color& color = corner.color;
     const float alpha = std::clamp(color.a, 0.0f, 1.0f);
-    vertices.push_back({Vec3(state.space * Vec4(corner.position, 1)),
-                        region.origin + corner.uv * region.extent,
-                        {Byte(color.r * alpha), Byte(color.g * alpha), Byte(color.b * alpha), Byte(state.additive ? 0 : alpha)},
-                        style});
+    vertices.push_back(
+        {Vec3(state.space * Vec4(corner.position, 1)),
+         region.origin + corner.uv * region.extent,
+         {Byte(color.r * alpha), Byte(color.g * alpha), Byte(color.b * alpha), Byte(state.additive ? 0 : alpha)},
+         style});
 }
 
 } // namespace kelp

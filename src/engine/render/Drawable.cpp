@@ -14,7 +14,8 @@ SortingLayer::SortingLayer(std::string_view name) {
 
 void SortingLayer::Read(const DataReader& data) {
     const std::string& name = data.String();
-    if (std::ranges::count(RenderSettings::Get().sortingLayers, name) == 0) data.Fail("there is no sorting layer " + name);
+    if (std::ranges::count(RenderSettings::Get().sortingLayers, name) == 0)
+        data.Fail("there is no sorting layer " + name);
     *this = SortingLayer(name);
 }
 

@@ -16,7 +16,8 @@ std::optional<DrawOrder> FlatView::OrderIn(const Viewpoint& view) const {
     if (!bounds || !view.Sees(bounds->centre, bounds->radius)) return std::nullopt;
     // In steps, so that rounding errors cannot make things at one depth swap places from frame to frame.
     constexpr float DepthStep = 1.0f / 256;
-    return DrawOrder{sortingLayer, sortingOrder, std::round(view.DepthOf(bounds->centre) / DepthStep) * DepthStep, !onTop};
+    return DrawOrder{sortingLayer, sortingOrder, std::round(view.DepthOf(bounds->centre) / DepthStep) * DepthStep,
+                     !onTop};
 }
 
 void FlatView::Draw(DrawList& list) {

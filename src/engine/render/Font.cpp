@@ -50,7 +50,8 @@ struct Font::Faces {
     FT_GlyphSlot Load(char32_t character) const {
         const FT_Face face = FT_Get_Char_Index(main, character) ? main : fallback;
         FT_Load_Char(face, character, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP);
-        if (face == fallback) FT_Outline_Embolden(&face->glyph->outline, FT_Pos(FallbackBoldness * FieldEm * SubPixels));
+        if (face == fallback)
+            FT_Outline_Embolden(&face->glyph->outline, FT_Pos(FallbackBoldness * FieldEm * SubPixels));
         return face->glyph;
     }
 

@@ -15,7 +15,8 @@ void MeshView::SetMesh(std::vector<DrawVertex> newVertices, std::vector<uint32_t
 std::optional<FlatView::Sphere> MeshView::Bounds(const Mat4& world) const {
     if (indices.empty()) return std::nullopt;
     Vec3 min = vertices[0].position, max = min;
-    for (const DrawVertex& vertex : vertices) min = glm::min(min, vertex.position), max = glm::max(max, vertex.position);
+    for (const DrawVertex& vertex : vertices)
+        min = glm::min(min, vertex.position), max = glm::max(max, vertex.position);
     return Around(min, max, world);
 }
 

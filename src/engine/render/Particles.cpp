@@ -59,7 +59,8 @@ void Particles::Clear() {
 
 std::optional<FlatView::Sphere> Particles::Bounds(const Mat4& world) const {
     if (!IsPlaying()) return std::nullopt;
-    const float flight = std::max(std::abs(speed.x), std::abs(speed.y)) * life.y + Length(gravity) * life.y * life.y / 2;
+    const float flight =
+        std::max(std::abs(speed.x), std::abs(speed.y)) * life.y + Length(gravity) * life.y * life.y / 2;
     const float reach = radius + flight + size.y * std::max(endSize, 1.0f) * std::max(stretch, 1.0f);
     Sphere bounds{Vec3(world[3]), reach * LargestScale(world)};
     if (worldSpace && !particles.empty()) bounds.radius += Distance(bounds.centre, particles.front().start);

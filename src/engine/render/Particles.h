@@ -41,13 +41,13 @@ public:
     float drag = 0;     // how fast they lose their speed, per second
     Vec3 gravity{0};    // in the world, units a second squared
 
-    Vec2 size{0.2f};           // width in units
-    float endSize = 1;         // as a share of the first
-    Vec2 spin{0};              // degrees a second; spinning particles start at any angle
-    float stretch = 0;         // above 0 their x axis points along their flight, and is this many times as long
-    std::vector<Color> colors; // each particle takes one of these
+    Vec2 size{0.2f};            // width in units
+    float endSize = 1;          // as a share of the first
+    Vec2 spin{0};               // degrees a second; spinning particles start at any angle
+    float stretch = 0;          // above 0 their x axis points along their flight, and is this many times as long
+    std::vector<Color> colors;  // each particle takes one of these
     Color endColor{1, 1, 1, 0}; // what they are multiplied by at the end, most of it late in life
-    float fadeIn = 0;          // the share of its life that a particle takes to appear
+    float fadeIn = 0;           // the share of its life that a particle takes to appear
 
 private:
     struct Particle {

@@ -7,9 +7,9 @@
 #include "engine/device/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SmoothMotion.h"
-#include "engine/scene/Engine.h"
 #include "engine/render/gl/FlatPass.h"
 #include "engine/render/gl/ModelPass.h"
+#include "engine/scene/Engine.h"
 
 namespace kelp {
 namespace {
@@ -58,7 +58,8 @@ struct Renderer::Graphics {
     void Draw(const Camera& camera, DrawStats& stats) {
         const Viewpoint view = camera.DrawnView();
         const bool hasModels = models.Prepare(view, stats);
-        // Only models have hard edges. Smoothing them replaces the whole picture, so the camera must be one that clears.
+        // Only models have hard edges. Smoothing them replaces the whole picture, so the camera must be one that
+        // clears.
         const bool smooth = hasModels && camera.clear;
         if (smooth && !smoothFrame) smoothFrame.emplace(frame->Size(), EdgeSamples);
         (smooth ? smoothFrame : frame)->Bind();

@@ -79,7 +79,8 @@ bool Sprite::Exists(std::string_view path) {
 
 std::vector<std::string> Sprite::List(std::string_view folder) {
     const std::string prefix = folder.empty() ? "" : std::string(folder) + "/";
-    std::vector<std::string> paths = Resources::List(folder.empty() ? "sprites" : "sprites/" + std::string(folder), ".svg");
+    std::vector<std::string> paths =
+        Resources::List(folder.empty() ? "sprites" : "sprites/" + std::string(folder), ".svg");
     for (std::string& path : paths) path.insert(0, prefix);
     return paths;
 }

@@ -6,7 +6,8 @@ namespace kelp {
 namespace {
 
 Mat4 TurnedTo(const Viewpoint& view, const Mat4& world) {
-    return {Vec4(view.right, 0) * glm::length(world[0]), Vec4(view.up, 0) * glm::length(world[1]), Vec4(view.forward, 0), world[3]};
+    return {Vec4(view.right, 0) * glm::length(world[0]), Vec4(view.up, 0) * glm::length(world[1]),
+            Vec4(view.forward, 0), world[3]};
 }
 
 } // namespace

@@ -32,6 +32,8 @@ void AnimatorHelper::PlayIfExitState(Target animator, Name stateName) {
     if (IsStateExit(animator, stateName)) Play(animator, stateName);
 }
 
-bool AnimatorHelper::IsInScene(Target animator) { return animator && animator->Object().IsActiveInScene(); }
+bool AnimatorHelper::IsInScene(Target animator) {
+    return animator && animator->Object().IsActiveInScene();
+}
 
 } // namespace kelp

@@ -23,7 +23,9 @@ void Dialog::OnWake() {
     AwakeHandle();
 }
 
-Canvas& Dialog::FixedGetCanvas() const { return GetTransform().Child(0).Object().Get<Canvas>(); }
+Canvas& Dialog::FixedGetCanvas() const {
+    return GetTransform().Child(0).Object().Get<Canvas>();
+}
 
 void Dialog::SetCamera(Ref<kelp::Camera> camera) {
     Camera = camera;

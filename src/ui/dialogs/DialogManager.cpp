@@ -12,7 +12,9 @@ KELP_COMPONENT(OpenDialogButton);
 
 namespace {
 
-std::string TemplateOf(const std::string& key) { return Format("{0}/{1}", DialogManager::DialogResourcesPath, key); }
+std::string TemplateOf(const std::string& key) {
+    return Format("{0}/{1}", DialogManager::DialogResourcesPath, key);
+}
 
 } // namespace
 

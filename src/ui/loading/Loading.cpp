@@ -24,7 +24,9 @@ constexpr float FadeTime = 0.5f;      // seconds, each way
 
 } // namespace
 
-bool Loading::IsNetworkReachability() { return Device::Current().hasNetwork; }
+bool Loading::IsNetworkReachability() {
+    return Device::Current().hasNetwork;
+}
 
 void Loading::OnStart() {
     Log::SetEnabled(false);
@@ -55,7 +57,8 @@ void Loading::SignIn() {
 void Loading::EnterGame() {
     GetDialog<LoadingSceneDialog>().Show(LoadingSceneType::Build);
     JobUtils::Delay(this, OverlayTime, [] {
-        TransitionManager::Instance().Transition(FadeTime, [] { App::Instance().EnterGame(); }, FadeTime, nullptr, true);
+        TransitionManager::Instance().Transition(
+            FadeTime, [] { App::Instance().EnterGame(); }, FadeTime, nullptr, true);
     });
 }
 

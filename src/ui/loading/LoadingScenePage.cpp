@@ -20,7 +20,9 @@ void LoadingScenePage::Show(const std::string& sceneName) {
     _mainPage->SetActive(true);
 }
 
-void LoadingScenePage::ExitPage() { _mainPage->SetActive(false); }
+void LoadingScenePage::ExitPage() {
+    _mainPage->SetActive(false);
+}
 
 // A scene loads within one frame, so there is no progress short of all of it to show.
 Routine LoadingScenePage::Load(std::string sceneName) {

@@ -18,13 +18,16 @@ void LocalizationExtention::SetLocalizedTextByTag(Text& text, const std::string&
     text.SetText(std::move(value));
 }
 
-void LocalizationExtention::SetText(Text& text, const std::string& value) { text.SetText(value); }
+void LocalizationExtention::SetText(Text& text, const std::string& value) {
+    text.SetText(value);
+}
 
 void LocalizationExtention::SetTag(SceneObject& object, const std::string& tag) {
     if (Text* text = object.Find<Text>()) SetTag(*text, tag);
 }
 
-void LocalizationExtention::SetLocalizedTextByTag(SceneObject& object, const std::string& tag, const Replacers& replacers) {
+void LocalizationExtention::SetLocalizedTextByTag(SceneObject& object, const std::string& tag,
+                                                  const Replacers& replacers) {
     if (Text* text = object.Find<Text>()) SetLocalizedTextByTag(*text, tag, replacers);
 }
 

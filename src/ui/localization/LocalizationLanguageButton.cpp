@@ -25,7 +25,9 @@ void LocalizationLanguageButton::RefreshColor(bool isSelected) {
     _languageName->SetColor(isSelected ? _selectedColor : _unselectedColor);
 }
 
-void LocalizationLanguageButton::ChangeLanguage() const { LocalizationManager::Instance().SetLanguage(LanguageCode); }
+void LocalizationLanguageButton::ChangeLanguage() const {
+    LocalizationManager::Instance().SetLanguage(LanguageCode);
+}
 
 void LocalizationLanguageButton::OnToggleChange(bool isSelected) {
     if (isSelected) ChangeLanguage();

@@ -17,7 +17,9 @@ struct LanguageListeners {
 
 } // namespace
 
-Event<std::string>& LocalizationEvent::OnLanguageChangedEvent() { return PerRun<LanguageListeners>().onChange; }
+Event<std::string>& LocalizationEvent::OnLanguageChangedEvent() {
+    return PerRun<LanguageListeners>().onChange;
+}
 
 LocalizationModel::LocalizationModel()
     : CurrentLanguageCode(Storage::Instance().HasKey(CurrentLangSaveKey)

@@ -29,7 +29,9 @@ void UseCurrentFont(Text& text) {
 
 } // namespace
 
-Text& LanguageFollower::ThisText() const { return Object().Get<Text>(); }
+Text& LanguageFollower::ThisText() const {
+    return Object().Get<Text>();
+}
 
 void LanguageFollower::OnEnable() {
     WhileActive(LocalizationEvent::OnLanguageChangedEvent(), [this] { SetLocalizedText(); });
@@ -45,7 +47,9 @@ void LocalizedText::SetLocalizedText() {
     if (!Trim(_txtTag).empty()) ThisText().SetText(LocalizationManager::GetTextByTag(_txtTag));
 }
 
-void LocalizedFontText::SetLocalizedText() { UseCurrentFont(ThisText()); }
+void LocalizedFontText::SetLocalizedText() {
+    UseCurrentFont(ThisText());
+}
 
 void SmartLocalizedText::OnEnable() {
     Text::OnEnable();
@@ -64,7 +68,9 @@ void SmartLocalizedText::SetLocalizedText() {
     SetText(LocalizationManager::GetTextByTag(Tag_Localized));
 }
 
-void SmartLocalizedText::FitBestSize() { FitFontSize(CurrentFontData()); }
+void SmartLocalizedText::FitBestSize() {
+    FitFontSize(CurrentFontData());
+}
 
 void SmartLocalizedText::FitFontSize(const LanguageFontData& fontData) {
     const Vec2 box = GetRect().Size();

@@ -9,7 +9,9 @@
 
 namespace kelp {
 
-std::string StringTableFile(const std::string& code) { return "strings/strings-" + ToLower(code) + ".xml"; }
+std::string StringTableFile(const std::string& code) {
+    return "strings/strings-" + ToLower(code) + ".xml";
+}
 
 StringTable ReadStringTable(const std::string& code) {
     const std::string file = StringTableFile(code);

@@ -10,7 +10,9 @@ KELP_COMPONENT(RewardEffect);
 
 namespace {
 
-Vec3 RandomVector(float min, float max) { return {Random::Range(min, max), Random::Range(min, max), Random::Range(min, max)}; }
+Vec3 RandomVector(float min, float max) {
+    return {Random::Range(min, max), Random::Range(min, max), Random::Range(min, max)};
+}
 
 Vec3 InsideUnitSphere() {
     Vec3 point = RandomVector(-1, 1);
@@ -30,7 +32,9 @@ void RewardEffect::Play(Vec3 source, Vec3 target, int count, FinishAction onFini
     StartRoutine(Burst(source, target, count, std::move(onFinish)));
 }
 
-void RewardEffect::TestPlay() { Play({540, 960, 0}, GetTransform().Position(), 200, nullptr); }
+void RewardEffect::TestPlay() {
+    Play({540, 960, 0}, GetTransform().Position(), 200, nullptr);
+}
 
 Routine RewardEffect::Burst(Vec3 source, Vec3 target, int count, FinishAction onFinish) {
     const float distance = Distance(source, target);
@@ -40,7 +44,8 @@ Routine RewardEffect::Burst(Vec3 source, Vec3 target, int count, FinishAction on
     bool firstArrived = false;
     while (true) {
         releaseClock += Time::Delta();
-        for (int now = 0; released < count && static_cast<float>(now) * generateTime / count < releaseClock; ++now, ++released) {
+        for (int now = 0; released < count && static_cast<float>(now) * generateTime / count < releaseClock;
+             ++now, ++released) {
             coins.push_back(Release(source, distance * explosionRadius / 100));
             releaseClock -= generateTime / count;
         }

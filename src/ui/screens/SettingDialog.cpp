@@ -24,7 +24,8 @@ void SettingDialog::OnEnable() {
     WhileActive(_btnSound->OnChange, [](bool isOn, auto) { AudioManager::Instance().Model.SetIsSoundOpen(isOn); });
     WhileActive(_btnVibrate->OnChange, [](bool isOn, auto) { VibrationManager::Instance().SetIsOpen(isOn); });
     WhileActive(_btnRestore->OnClick, IAPModule::RestoreTransactions);
-    WhileActive(_btnPrivacyPolicy->OnClick, [] { Desktop::Current().OpenAddress(GameConfig::Instance().RULPrivacyPolicy); });
+    WhileActive(_btnPrivacyPolicy->OnClick,
+                [] { Desktop::Current().OpenAddress(GameConfig::Instance().RULPrivacyPolicy); });
     if (useAnimation) StartRoutine(PlayEntrance());
     _btnRestore->Object().SetActive(false);
     _btnPrivacyPolicy->Object().SetActive(!GameConfig::Instance().RULPrivacyPolicy.empty());
@@ -35,8 +36,11 @@ Routine SettingDialog::PlayEntrance() {
         Ref<Component> button;
         float waitBefore, growTime; // seconds
     };
-    const Entrance entrances[] = {{_btnMusic, 0.15f, 0.05f}, {_btnSound, 0.05f, 0.05f}, {_btnVibrate, 0.05f, 0.05f},
-                                  {_btnRestore, 0.05f, 0.3f}, {_btnPrivacyPolicy, 0.1f, 0.3f}};
+    const Entrance entrances[] = {{_btnMusic, 0.15f, 0.05f},
+                                  {_btnSound, 0.05f, 0.05f},
+                                  {_btnVibrate, 0.05f, 0.05f},
+                                  {_btnRestore, 0.05f, 0.3f},
+                                  {_btnPrivacyPolicy, 0.1f, 0.3f}};
     for (const Entrance& entrance : entrances) entrance.button->GetTransform().SetLocalScale(Vec3(0));
     for (const Entrance& entrance : entrances) {
         co_yield Wait::Seconds(entrance.waitBefore);

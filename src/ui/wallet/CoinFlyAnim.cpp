@@ -53,7 +53,8 @@ Routine IconFlights<T>::Run(FlyAnimData flight) {
     for (const Ref<UiRect>& icon : flight.flyCoinTransform) {
         const float x = Random::Range(-_blastRange, _blastRange), y = Random::Range(-_blastRange, _blastRange);
         Tween::Sequence(*icon)
-            .Append(Tween::AnchoredMove(*icon, icon->AnchoredPosition() + Vec2(x, y), _blastDuration).Ease(Easing::OutCirc))
+            .Append(
+                Tween::AnchoredMove(*icon, icon->AnchoredPosition() + Vec2(x, y), _blastDuration).Ease(Easing::OutCirc))
             .AppendInterval(HangTime)
             .Append(Tween::LocalMove(*icon, Vec3(flight.flyTo, 0), _flyDuration));
         co_yield Wait::Seconds(IconDelay);
@@ -70,7 +71,8 @@ void CoinFlyAnim::Play(FlyObjType type, int num, Vec2 screenPointForm, Vec2 scre
     Fly(PoolOf(type), num, screenPointForm, screenPointTo, std::move(onCompleted));
 }
 
-void ItemFlyAnim::Play(const std::string& flyObjName, int num, Vec2 screenPointForm, Vec2 screenPointTo, Action onCompleted) {
+void ItemFlyAnim::Play(const std::string& flyObjName, int num, Vec2 screenPointForm, Vec2 screenPointTo,
+                       Action onCompleted) {
     Fly(flyObjName, num, screenPointForm, screenPointTo, std::move(onCompleted));
 }
 

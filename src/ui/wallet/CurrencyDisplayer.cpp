@@ -15,7 +15,11 @@ void CurrencyDisplayer::PlayChangeAnim(Action onCompleted) {
     _anim = StartRoutine(std::visit(count, range));
 }
 
-void CurrencyDisplayer::ResetToData(int value) { _text->SetText(ToText(value)); }
-void CurrencyDisplayer::ResetToData(float value) { _text->SetText(Format("{0:0.00}", value)); }
+void CurrencyDisplayer::ResetToData(int value) {
+    _text->SetText(ToText(value));
+}
+void CurrencyDisplayer::ResetToData(float value) {
+    _text->SetText(Format("{0:0.00}", value));
+}
 
 } // namespace kelp

@@ -21,7 +21,9 @@ namespace {
 
 constexpr int MaxFlyingIcons = 20;
 
-AppCurrencyModel& Wallet() { return App::Instance().CurrencyModel; }
+AppCurrencyModel& Wallet() {
+    return App::Instance().CurrencyModel;
+}
 
 } // namespace
 
@@ -45,17 +47,31 @@ void CurrencyDisplayBar::OnFlightEnd(int newValue) {
     AudioClipHelper::Instance().PlayCoin();
 }
 
-void CurrencyDisplayBar::ShowNumber(int value) { _displayer->SetNumber(value); }
+void CurrencyDisplayBar::ShowNumber(int value) {
+    _displayer->SetNumber(value);
+}
 
 void CurrencyDisplayBar::OnClickAdd() {}
 
-void CurrencyDisplayBar::FollowShopOpening() { _btnAdd->Object().SetActive(false); }
+void CurrencyDisplayBar::FollowShopOpening() {
+    _btnAdd->Object().SetActive(false);
+}
 
-PersistenceData<int>& CoinDisplayBar::Cell() const { return Wallet().Coin; }
-PersistenceData<int>& DiamondDisplayBar::Cell() const { return Wallet().Diamond; }
-PersistenceData<int>& GemDisplayBar::Cell() const { return Wallet().Gem; }
-PersistenceData<int>& ZhuangBeiMoneyDisplayBar::Cell() const { return Wallet().ZhuangBeiMoney; }
-PersistenceData<int>& DianChiDisplayBar::Cell() const { return GetSystem<JiJiaLifeSystem>().LifeCount; }
+PersistenceData<int>& CoinDisplayBar::Cell() const {
+    return Wallet().Coin;
+}
+PersistenceData<int>& DiamondDisplayBar::Cell() const {
+    return Wallet().Diamond;
+}
+PersistenceData<int>& GemDisplayBar::Cell() const {
+    return Wallet().Gem;
+}
+PersistenceData<int>& ZhuangBeiMoneyDisplayBar::Cell() const {
+    return Wallet().ZhuangBeiMoney;
+}
+PersistenceData<int>& DianChiDisplayBar::Cell() const {
+    return GetSystem<JiJiaLifeSystem>().LifeCount;
+}
 
 void CoinDisplayBar::OnEnable() {
     CurrencyDisplayBar::OnEnable();

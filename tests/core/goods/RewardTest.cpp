@@ -72,8 +72,9 @@ TEST_F(RewardTest, RemovingAdsNeedsNoCountAndHidesTheBanner) {
 }
 
 TEST_F(RewardTest, DataMayNameGoods) {
-    EXPECT_THAT(FromJsonText<std::vector<RewardData>>(R"([{"Money": 50}, {"Type": "Equip", "GoodsID": 2, "Count": 3}])"),
-                ElementsAre(RewardData(GoodIDs::Money, 50), RewardData(RewardType::Equip, 2, 3)));
+    EXPECT_THAT(
+        FromJsonText<std::vector<RewardData>>(R"([{"Money": 50}, {"Type": "Equip", "GoodsID": 2, "Count": 3}])"),
+        ElementsAre(RewardData(GoodIDs::Money, 50), RewardData(RewardType::Equip, 2, 3)));
 }
 
 TEST_F(RewardTest, APendingCreditIsMadeExactlyOnce) {

@@ -62,8 +62,12 @@ TEST(DataFormaterTest, AStampIsUnixTimeInWinterAndAnHourAheadInSummer) {
 }
 
 TEST(DataFormaterTest, Texts) {
-    for (const auto& [seconds, text] : {std::pair{59, "00:59"}, {3600, "1:00:00"}, {36061, "10:01:01"}, {90000, "1d 01h"},
-                                        {864000, "10d 00h"}, {-3665, "-01:-05"}})
+    for (const auto& [seconds, text] : {std::pair{59, "00:59"},
+                                        {3600, "1:00:00"},
+                                        {36061, "10:01:01"},
+                                        {90000, "1d 01h"},
+                                        {864000, "10d 00h"},
+                                        {-3665, "-01:-05"}})
         EXPECT_EQ(DataFormater::ToTimeString(seconds), text);
     EXPECT_EQ(DataFormater::FormatDigitalClock(90061), "25:01:01");
     EXPECT_EQ(DataFormater::HexToColor("#FF000080"), (Color{1, 0, 0, 128 / 255.0f}));

@@ -52,9 +52,8 @@ TEST_F(TweenTest, DiesWithItsTargetItsOwnerOrThePartOfItsSequence) {
 }
 
 TEST_F(TweenTest, LoopKinds) {
-    for (const auto& [kind, midway, end] : {std::tuple(LoopKind::Restart, 1, 4),
-                                            {LoopKind::BackAndForth, 3, 0},
-                                            {LoopKind::Incremental, 5, 8}}) {
+    for (const auto& [kind, midway, end] :
+         {std::tuple(LoopKind::Restart, 1, 4), {LoopKind::BackAndForth, 3, 0}, {LoopKind::Incremental, 5, 8}}) {
         box.SetPosition(Vec3(0));
         Slide(4).Loops(2, kind);
         Run(1.25);

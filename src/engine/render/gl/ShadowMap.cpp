@@ -24,7 +24,8 @@ std::vector<Vec3> SeenCorners(const Viewpoint& view, const Lighting& lighting) {
         const Vec3 start = inWorld(corner, -1), ray = glm::normalize(inWorld(corner, 0.9f) - start);
         const float toGround = ray.y < 0 ? start.y / -ray.y : INFINITY;
         const float toTop = ray.y < 0 ? (start.y - lighting.shadowHeight) / -ray.y : 0;
-        for (float way : {toGround, toTop}) corners.push_back(start + ray * std::clamp(way, 0.0f, lighting.shadowDistance));
+        for (float way : {toGround, toTop})
+            corners.push_back(start + ray * std::clamp(way, 0.0f, lighting.shadowDistance));
     }
     return corners;
 }
@@ -57,7 +58,8 @@ void ShadowMap::Fit(const Viewpoint& view, const Lighting& lighting) {
     const Vec2 extent = glm::exp2(glm::ceil(glm::log2(Vec2(max - min)) * SizesPerDoubling) / SizesPerDoubling);
     const Vec2 texel = extent / float(size);
     const Vec2 from = glm::floor(Vec2(min) / texel) * texel, to = from + extent;
-    sunView.SetWorldToClip(glm::orthoLH_NO(from.x, to.x, from.y, to.y, min.z - CasterReach, max.z + CasterReach) * worldToSun);
+    sunView.SetWorldToClip(glm::orthoLH_NO(from.x, to.x, from.y, to.y, min.z - CasterReach, max.z + CasterReach) *
+                           worldToSun);
     texelWidth = std::max(texel.x, texel.y);
 }
 

@@ -101,8 +101,9 @@ TextureRegion TextureStore::Pack(const Picture& picture) {
 
 TextureRegion TextureStore::KeepApart(const Picture& picture, const std::string& name, bool repeat) {
     const size_t bytes = std::span(picture.pixels).size_bytes();
-    singles.push_back({gl::MakeTexture({picture.width, picture.height}, GL_RGBA8, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE),
-                       {LoadedAsset::Kind::Texture, name, bytes}});
+    singles.push_back(
+        {gl::MakeTexture({picture.width, picture.height}, GL_RGBA8, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE),
+         {LoadedAsset::Kind::Texture, name, bytes}});
     singleBytes += bytes;
     Write(singles.back().texture, {0, 0}, picture);
     return {singles.back().texture, {0, 1}, {1, -1}};

@@ -24,8 +24,10 @@ Mesh Primitive(const ModelPart& part) {
         case ModelShape::Dome: return shapes::Dome(part.size, part.sides, smooth);
         case ModelShape::Capsule: return shapes::Capsule(part.size, part.sides, smooth);
         case ModelShape::Torus: return shapes::Torus(part.size, part.sides, part.arc, smooth);
-        case ModelShape::Polygon: return shapes::Polygon(shapes::RoundCorners(part.points, part.round, true), part.height);
-        case ModelShape::Ribbon: return shapes::Ribbon(shapes::RoundCorners(part.points, part.round, false), part.width);
+        case ModelShape::Polygon:
+            return shapes::Polygon(shapes::RoundCorners(part.points, part.round, true), part.height);
+        case ModelShape::Ribbon:
+            return shapes::Ribbon(shapes::RoundCorners(part.points, part.round, false), part.width);
     }
     return {};
 }
@@ -75,7 +77,8 @@ std::vector<Mat4> Places(const ModelPart& part) {
     const Vec3 axis = glm::mat3(1)[int(ring.axis)];
     Repeat(places, ring.count, [&](float i) { return glm::mat4_cast(AngleAxis(ring.arc * i / float(gaps), axis)); });
 
-    for (const auto& [mirror, across] : {std::pair(ModelMirror::X, AxisRight), std::pair(ModelMirror::Z, AxisForward)}) {
+    for (const auto& [mirror, across] :
+         {std::pair(ModelMirror::X, AxisRight), std::pair(ModelMirror::Z, AxisForward)}) {
         if (part.mirror != mirror && part.mirror != ModelMirror::XZ) continue;
         Repeat(places, 2, [across = across](float i) { return glm::scale(Mat4(1), 1.0f - 2 * i * across); });
     }
@@ -87,7 +90,8 @@ class ModelBuilder {
 public:
     /// Colours named further out hold over those named further in, so that a user can repaint a model.
     Mesh BuildFile(const std::string& path, const Palette& outer) {
-        if (std::ranges::count(open, path) > 0) throw DataError(ModelFileOf(open.back()) + ": use: " + path + " uses itself");
+        if (std::ranges::count(open, path) > 0)
+            throw DataError(ModelFileOf(open.back()) + ": use: " + path + " uses itself");
         ModelPart root;
         Resources::Load(ModelFileOf(path), root);
         open.push_back(path);

@@ -7,8 +7,6 @@
 namespace kelp::shapes {
 namespace {
 
-
-
 /// A point of an outline that is spun about the y axis: x is the radius.
 struct ProfilePoint {
     Vec2 at;
@@ -103,7 +101,8 @@ void Fill(Mesh& mesh, std::vector<Vec2> ring, float height) {
             continue;
         }
         const Vec2 before = ring[(tip + ring.size() - 1) % ring.size()], after = ring[(tip + 1) % ring.size()];
-        mesh.AddFace(std::array{OnGround(before, height), OnGround(ring[tip], height), OnGround(after, height)}, AxisUp);
+        mesh.AddFace(std::array{OnGround(before, height), OnGround(ring[tip], height), OnGround(after, height)},
+                     AxisUp);
         ring.erase(ring.begin() + std::ptrdiff_t(tip));
         misses = 0;
     }
@@ -160,7 +159,8 @@ Mesh Box(Vec3 size, float bevel, float taper) {
 Mesh Wedge(Vec3 size, float ridge) {
     const Vec3 half = size / 2.0f;
     auto end = [&](float x) {
-        return std::array{Vec3(x, -half.y, -half.z), Vec3(x, half.y, (ridge - 0.5f) * size.z), Vec3(x, -half.y, half.z)};
+        return std::array{Vec3(x, -half.y, -half.z), Vec3(x, half.y, (ridge - 0.5f) * size.z),
+                          Vec3(x, -half.y, half.z)};
     };
     const auto left = end(-half.x), right = end(half.x);
     const Vec3 middle = (left[0] + left[1] + left[2]) / 3.0f;
@@ -252,7 +252,8 @@ Mesh Ribbon(std::span<const Vec2> path, float width) {
         const Vec2 a = path[i - 1], b = path[i];
         if (a == b) continue;
         const Vec2 side = glm::normalize(Vec2(a.y - b.y, b.x - a.x)) * (width / 2);
-        mesh.AddFace(std::array{OnGround(a - side), OnGround(a + side), OnGround(b + side), OnGround(b - side)}, AxisUp);
+        mesh.AddFace(std::array{OnGround(a - side), OnGround(a + side), OnGround(b + side), OnGround(b - side)},
+                     AxisUp);
         // A bend opens a gap on its outer side.
         const float outer = Cross(lastSide, side) > 0 ? -1.0f : 1.0f;
         mesh.AddFace(std::array{OnGround(a), OnGround(a + lastSide * outer), OnGround(a + side * outer)}, AxisUp);
