@@ -1,11 +1,19 @@
 #include "core/app/App.h"
 #include "core/app/RemoteControlSystem.h"
 #include "fight/lives/JiJiaLifeSystem.h"
+#include "home/areas/MapAreaSystem.h"
+#include "home/records/BuildingSystem.h"
+#include "home/research/PowerSystem.h"
+#include "home/research/TechSystem.h"
 
 namespace kelp {
 
 // The order is fixed (docs/architecture.md): a system's Init may use only the systems above it.
 void App::InitSystem() {
+    SystemGroup.RegisterSystem<BuildingSystem>();
+    SystemGroup.RegisterSystem<TechSystem>();
+    SystemGroup.RegisterSystem<MapAreaSystem>();
+    SystemGroup.RegisterSystem<PowerSystem>();
     SystemGroup.RegisterSystem<RemoteControlSystem>();
     SystemGroup.RegisterSystem<JiJiaLifeSystem>();
 }

@@ -31,6 +31,7 @@ private:
 
 /// Base of a table: the list of rows in data/tables/TConfig.json. Rows stay where they are for the whole run, so a
 /// pointer to one can be kept; some hold run-time state.
+/// A table with KELP_FIELDS of its own is written {"fields": {...}, "rows": [...]}.
 template <class TData, class TConfig>
 class ScriptableConfigGroup : public ScriptableAsset<TConfig> {
 public:
@@ -52,11 +53,20 @@ public:
     static bool AddTable() {
         static_assert(IConfig<TData>, "a row needs an ID");
         return AssetType::Add({&typeid(TConfig), "tables",
-                               [](const DataReader& document) { ReadRows(document, PerRun<TConfig>()); },
+                               [](const DataReader& document) { ReadTable(document, PerRun<TConfig>()); },
                                [] { TConfig::Instance(); }});
     }
 
 private:
+    static void ReadTable(const DataReader& document, TConfig& table) {
+        if constexpr (HasFields<TConfig>) {
+            ReadFields(document.Member("fields"), table);
+            ReadRows(document.Member("rows"), table);
+        } else {
+            ReadRows(document, table);
+        }
+    }
+
     static void ReadRows(const DataReader& rows, ScriptableConfigGroup& table) {
         table._configs.reserve(rows.ItemCount());
         for (std::size_t slot = 0; slot < rows.ItemCount(); ++slot) {

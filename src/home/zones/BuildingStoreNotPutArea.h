@@ -21,7 +21,7 @@ public:
     /// For each of the goods.
     void SetMaxStoreCount(int maxCount);
     // Goods that it does not take are ignored.
-    void AddStoreResource(GoodIDs good) { Change(good, 1); }
+    void AddStoreResource(GoodIDs good, int count = 1) { Change(good, count); }
     void RemoveStoreResource(GoodIDs good) { Change(good, -1); }
     /// Uses up one set.
     void HandleCostResource();

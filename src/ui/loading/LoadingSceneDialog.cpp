@@ -2,8 +2,9 @@
 
 #include "engine/canvas/Button.h"
 #include "engine/device/Device.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/tween/Animator.h"
+#include "home/records/BuildingSystem.h"
 
 namespace kelp {
 
@@ -33,7 +34,10 @@ void LoadingSceneDialog::Show(LoadingSceneType sceneType) {
     lastCheckDate = Clock::Now();
     nowLoadingSceneType = sceneType;
     Activate();
-    if (sceneType != LoadingSceneType::Fight) return;
+    if (sceneType != LoadingSceneType::Fight) {
+        GetSystem<BuildingSystem>().loadAllBuildingFinished = false;
+        return;
+    }
     After(this, Wait::RealSeconds(FightOverlayTime), [this] {
         DeactivateDirectly();
         Log::Info("LoadingSceneDialog DelayCloseAsync.....");
@@ -45,7 +49,7 @@ void LoadingSceneDialog::OnFrame() {
     // Either way round, so that a clock set back does not hold the overlay up.
     if (std::abs((Clock::Now() - lastCheckDate).TotalSeconds()) <= PollInterval) return;
     lastCheckDate = Clock::Now();
-    if (Scene::Current().Name() == "Game") DeactivateDirectly();
+    if (GetSystem<BuildingSystem>().loadAllBuildingFinished) DeactivateDirectly();
 }
 
 } // namespace kelp

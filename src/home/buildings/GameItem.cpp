@@ -1,0 +1,7 @@
+#include "home/buildings/GameItem.h"
+
+namespace kelp {
+
+KELP_COMPONENT(GameItem);
+
+} // namespace kelp

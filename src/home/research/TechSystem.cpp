@@ -1,0 +1,72 @@
+#include "home/research/TechSystem.h"
+
+#include "core/analytics/StaticModule.h"
+#include "core/jobs/JobUtils.h"
+#include "engine/base/Log.h"
+#include "home/records/BuildingSystem.h"
+#include "home/research/TechConfig.h"
+
+namespace kelp {
+
+namespace {
+
+constexpr float RepairDelay = 0.5f; // seconds; by then every system is registered
+
+/// Whether the game has less than this step grants.
+bool IsMissing(const TechData& step) {
+    const int value = step.TechUnlockContent.Value;
+    switch (step.Effect()) {
+        case TechEffect::BuildingCap:
+            return GetSystem<BuildingSystem>().GetBuildingMaxLevel(step.TargetBuilding()) < value;
+        default: return false;
+    }
+}
+
+void Apply(const TechData& step) {
+    const int value = step.TechUnlockContent.Value;
+    switch (step.Effect()) {
+        case TechEffect::BuildingCap:
+            return GetSystem<BuildingSystem>().SetBuildingMaxLevel(step.TargetBuilding(), value);
+        default: return;
+    }
+}
+
+} // namespace
+
+void TechSystem::Init() {
+    Log::Info("TechSystem:{0}", NeedUnlockID.Value());
+    JobUtils::Delay(this, RepairDelay, [this] { FixTech(); });
+}
+
+const TechData* TechSystem::GetNeedUnlockData() const {
+    return TechConfig::Instance().GetConfigByID(NeedUnlockID.Value());
+}
+
+bool TechSystem::CheckDataCanUnlock(const TechData* techData) const {
+    return techData && techData->TechUnlockCondition.IsMet();
+}
+
+bool TechSystem::CheckNeedLevelUpMuBao() const {
+    const TechData* step = GetNeedUnlockData();
+    return step && !CheckDataCanUnlock(step) && step->TechUnlockCondition.BuildingID == BuildingType::MuBao;
+}
+
+void TechSystem::UnlockNowTech() {
+    const TechData* step = GetNeedUnlockData();
+    if (!step) return;
+    StaticModule::TechLevelUp(step->IntID);
+    Apply(*step);
+}
+
+void TechSystem::FixTech() {
+    int fixTechCount = 0;
+    for (const TechData& step : TechConfig::Instance().All()) {
+        if (step.IntID >= NeedUnlockID.Value() || !IsMissing(step)) continue;
+        Apply(step);
+        ++fixTechCount;
+    }
+    if (fixTechCount > 0) NeedUnlockID.Add(fixTechCount);
+    Log::Info("TechSystem FixTech fixTechCount:{0},NeedUnlockID:{1}", fixTechCount, NeedUnlockID.Value());
+}
+
+} // namespace kelp
