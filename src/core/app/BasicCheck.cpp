@@ -2,6 +2,7 @@
 
 #include "core/app/App.h"
 #include "engine/scene/Templates.h"
+#include "shooter/stage/GameManager.h"
 
 namespace kelp {
 
@@ -13,6 +14,7 @@ KELP_COMPONENT(SceneNodeId);
 void BasicCheck::OnWake() {
     if (!App::Instance().IsBasicComponentLoaded) {
         Instantiate(Templates::Get(BasicComponentPath)).GetTransform().SetPosition(Vec3(0));
+        SceneObject::Create("GameManager").Add<GameManager>();
     }
     Object().KeepAcrossScenes();
 }

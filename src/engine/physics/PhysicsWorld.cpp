@@ -60,6 +60,7 @@ bool PhysicsWorld::ShouldCollide(b2Fixture* a, b2Fixture* b) {
 }
 
 void PhysicsWorld::Step() {
+    if (!isRunning) return;
     smoothBodies.clear();
     for (Body* body : bodies) {
         body->BeforeStep();

@@ -25,6 +25,7 @@ public:
     b2Body& Ground() { return *ground; }
 
     Contacts contacts;
+    bool isRunning = true;
 
 private:
     /// A collider's box, kept beside the others of its layer for quick searching.

@@ -24,7 +24,7 @@ public:
     bool faceCamera = false; // ignores the object's rotation
     float flash = 0;         // 1 shows the shape all white, for a hit
 
-private:
+protected:
     std::optional<Sphere> Bounds(const Mat4& world) const override;
     void AddTo(DrawList& list, const Mat4& world) override;
 };

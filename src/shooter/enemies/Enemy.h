@@ -7,10 +7,10 @@ namespace kelp {
 
 class Body;
 class Burning;
+class CreatureView;
 class RadialSkill;
 class RingBulletCom;
 class SkillBase;
-class SpriteView;
 
 /// A creature of the swarm. It chases the mecha, stands still to shoot, and hands itself back to the pool as it dies.
 class Enemy : public Entity, public IAttacking, public ContactListener {
@@ -52,7 +52,7 @@ private:
     Ref<AutoDir> gunDir;
     std::vector<Ref<GunPoint>> gunPoints;
     std::vector<int> fixedSkills; // rows of FixedSkillDataConfig
-    Ref<SpriteView> view;         // flashes when hit
+    Ref<CreatureView> view;
 
     std::vector<Ref<SkillBase>> skillCompnts;
     Ref<RadialSkill> radialSkill;

@@ -4,13 +4,12 @@
 
 namespace kelp {
 
-class Animator;
 struct JoystickModel;
 
 /// The fight's joystick, and the hint that holds the very first fight until it is touched.
 class GameInput : public ComponentSingleton<GameInput> {
 public:
-    KELP_FIELDS(joystickBk, screenTouchTutor, actionItem)
+    KELP_FIELDS(screenTouchTutor)
 
     /// Starts play, if the hint is showing.
     void FinishingScreenTutor();
@@ -23,9 +22,7 @@ private:
     void OnEnable() override;
     void OnStart() override;
 
-    Ref<SceneObject> joystickBk; // active while the joystick is held
-    Ref<SceneObject> screenTouchTutor;
-    Ref<Animator> actionItem; // moves the hint's hand
+    Ref<SceneObject> screenTouchTutor; // its Animator moves the hand for as long as it shows
 };
 
 } // namespace kelp

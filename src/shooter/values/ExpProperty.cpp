@@ -1,0 +1,51 @@
+#include "shooter/values/ExpProperty.h"
+
+#include "core/app/App.h"
+#include "shooter/stage/GameManager.h"
+#include "shooter/utils/Utils.h"
+
+namespace kelp {
+
+KELP_TABLE(ExpDataConfig);
+
+void ExpGroup::AfterRead(const DataReader& reader) {
+    if (datas.empty()) reader.Fail("a curve needs at least one level");
+    for (int level = 1; ExpData & data : datas) data.id = level++;
+}
+
+void ExpDataConfig::SetupExpGroup() {
+    const int level = App::Instance().Model.GetCurrentLevel().Value();
+    std::vector<const ExpGroup*> candidates;
+    for (int place = 1; const ExpGroup& group : All()) {
+        if (GameManager::HasFinishLevelTutor() ? !group.isForTutor : place == level) candidates.push_back(&group);
+        ++place;
+    }
+    expGroup = Utils::ListRandom(candidates);
+    if (!expGroup) throw DataError(Format("{0} has no curve for level {1}", FileName(), level));
+}
+
+void ExpProperty::Initialize() {
+    ExpDataConfig::Instance().SetupExpGroup();
+    Reset();
+}
+
+void ExpProperty::Reset() {
+    id = 1;
+    extraRate = 0;
+    upgradeLimit = ExpDataConfig::Instance().GetExpGroup()->GetExpDataByID(id).upgradeExp;
+    current.SetValue(0);
+}
+
+bool ExpProperty::AddExp(int val) {
+    constexpr int Percent = 100;
+    current.Add((extraRate / Percent + 1) * val);
+    const int surplus = current.Value() - upgradeLimit;
+    if (surplus < 0) return false;
+    const ExpGroup& group = *ExpDataConfig::Instance().GetExpGroup();
+    id = group.GetNextLevelExpDataId(id);
+    upgradeLimit = group.GetExpDataByID(id).upgradeExp;
+    current.SetValue(surplus); // last, so that listeners see it against the new level's need
+    return true;
+}
+
+} // namespace kelp
