@@ -1,0 +1,114 @@
+#include <fstream>
+
+#include "core/save/SavedText.h"
+#include "home/production/BuildingCreateResource.h"
+#include "home/zones/BuildingStoreArea.h"
+#include "support/HomeSceneTest.h"
+
+namespace kelp {
+
+namespace {
+
+using enum BuildingType;
+using GoodIDs::YeKe, GoodIDs::GangCai;
+
+class ProductionTest : public HomeSceneTest {
+protected:
+    /// Replaces the paces: the well makes a block in 30 s, the converters work every `converterSeconds`.
+    void UsePaces(double converterSeconds) {
+        std::string rows =
+            R"([{"IntID": "KeJing", "ResourceLevelSpeedDatas": [{"Level": 1, "OutputSpeedData": {"Speed": 30}}]})";
+        const std::string speed = "{\"Speed\": " + std::to_string(converterSeconds) + "}";
+        for (const std::string kind : {"KuangJing", "NLFSQ"})
+            rows += R"(, {"IntID": ")" + kind + R"(", "ResourceLevelSpeedDatas": [{"Level": 1, "CostSpeedDatas": [)" +
+                    speed + R"(], "OutputSpeedData": )" + speed + "}]}";
+        std::filesystem::create_directory(content.Path() / "tables");
+        std::ofstream(content.Path() / "tables/BuildingCostOutputConfig.json") << rows << "]";
+        driver.AddContent(content.Path());
+    }
+    static BuildingStoreArea& Store(const std::string& path) { return Place(path).Get<BuildingStoreArea>(); }
+    static int Count(const std::string& path) { return Store(path).Data.storedCount; }
+
+    TemporaryFolder content;
+};
+
+TEST_F(ProductionTest, AProducerMakesUpForTheTimeAwayAsFarAsThereIsRoom) {
+    UsePaces(10);
+    Preset(KeJing, 1).outPutStoreRemainCount = 2;
+    Start();
+    driver.Play(29);
+    EXPECT_EQ(Count("CrystalWell/Output"), 2) << "a first start has no time away";
+    driver.Play(2);
+    EXPECT_EQ(Count("CrystalWell/Output"), 3);
+
+    ComeBackAfter(95);
+    driver.Play(1.1);
+    EXPECT_EQ(Count("CrystalWell/Output"), 6);
+    ComeBackAfter(-3600);
+    driver.Play(1.1);
+    EXPECT_EQ(Count("CrystalWell/Output"), 6);
+    EXPECT_FALSE(Shows("CrystalWell/Output/Full"));
+
+    ComeBackAfter(86400);
+    driver.Play(1.1);
+    EXPECT_EQ(Count("CrystalWell/Output"), Store("CrystalWell/Output").Data.maxStoreCount);
+    EXPECT_TRUE(Shows("CrystalWell/Output/Full"));
+    Store("CrystalWell/Output").HandleCostResource();
+    driver.Step(3);
+    EXPECT_FALSE(Shows("CrystalWell/Output/Full"));
+}
+
+TEST_F(ProductionTest, AFastConverterDoesNotOverwriteItsSavedOutputAndStopsWhenFull) {
+    UsePaces(0.3);
+    BuildingData& mine = Preset(KuangJing, 1);
+    mine.outPutStoreRemainCount = 23;
+    mine.costStoreRemainData = {{YeKe, 10}};
+    Start();
+    driver.Play(0.9);
+    EXPECT_EQ(Buildings().GetBuildingData(KuangJing, 0)->outPutStoreRemainCount, 23);
+    driver.Play(3);
+    EXPECT_EQ(Count("SteelMine/Output"), 25);
+    EXPECT_EQ(TextOf("SteelMine/Input/Panel"), "8/25");
+
+    Store("SteelMine/Output").HandleCostResource();
+    driver.Play(1);
+    EXPECT_EQ(Count("SteelMine/Output"), 25);
+    EXPECT_EQ(Buildings().GetBuildingData(KuangJing, 0)->GetCostStoreRemainCount(YeKe), 7);
+}
+
+TEST_F(ProductionTest, ACountedConverterWorksInSetsAtHomeAndAway) {
+    UsePaces(10);
+    Preset(NLFSQ, 1).costStoreRemainData = {{YeKe, 7}, {GangCai, 3}};
+    Start();
+    driver.Play(3.5);
+    EXPECT_EQ(TextOf("EnergyCell/Countdown"), "00:06");
+    driver.Play(7);
+    EXPECT_EQ(Count("EnergyCell/Output"), 1);
+
+    ComeBackAfter(3600);
+    driver.Play(1.1);
+    EXPECT_EQ(Count("EnergyCell/Output"), 3);
+    EXPECT_EQ(TextOf("EnergyCell/Input/Panel/Card/First"), "4/20");
+    EXPECT_EQ(TextOf("EnergyCell/Input/Panel/Card/Second"), "0/20");
+    EXPECT_FALSE(Shows("EnergyCell/Countdown"));
+}
+
+TEST_F(ProductionTest, PowerShortensTheWellsIntervalAtOnce) {
+    Preset(KeJing, 1);
+    Preset(JBFYD, 1);
+    Preset(TYNBan, 0).levelMax = 1;
+    Start();
+    driver.Step();
+    const auto& well = Place("CrystalWell").Get<BuildingCreateResource>();
+    const SceneObject& cable = *Scene::Current().Find("PowerLines/Panel0/Cable");
+    EXPECT_NEAR(well.GetCreateSpeed(), 1.6 - 0.15, 1e-5);
+    EXPECT_FALSE(cable.IsActiveSelf());
+
+    Buildings().BuildingLevelUp(TYNBan, 0, 1);
+    EXPECT_NEAR(well.GetCreateSpeed(), 1.6 - 0.15 - 0.06, 1e-5);
+    EXPECT_TRUE(cable.IsActiveSelf());
+}
+
+} // namespace
+
+} // namespace kelp
