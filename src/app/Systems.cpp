@@ -1,5 +1,6 @@
 #include "core/app/App.h"
 #include "core/app/RemoteControlSystem.h"
+#include "fight/equipment/EquipSystem.h"
 #include "fight/lives/JiJiaLifeSystem.h"
 #include "home/areas/MapAreaSystem.h"
 #include "home/records/BuildingSystem.h"
@@ -16,6 +17,7 @@ void App::InitSystem() {
     SystemGroup.RegisterSystem<PowerSystem>();
     SystemGroup.RegisterSystem<RemoteControlSystem>();
     SystemGroup.RegisterSystem<JiJiaLifeSystem>();
+    SystemGroup.RegisterSystem<EquipSystem>();
 }
 
 } // namespace kelp

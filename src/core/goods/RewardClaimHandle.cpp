@@ -3,6 +3,7 @@
 #include "core/analytics/StaticModule.h"
 #include "core/app/App.h"
 #include "engine/base/Log.h"
+#include "fight/equipment/EquipSystem.h"
 #include "fight/lives/JiJiaLifeSystem.h"
 
 namespace kelp {
@@ -40,12 +41,19 @@ void GrantGoods(GoodIDs goods, int amount, GetRewardWay way) {
     }
 }
 
+void GrantEquip(int id, EquipQuality quality) {
+    GetSystem<EquipSystem>().AddEquipToBag(Equip::Create(id, quality));
+    StaticModule::EquipGet(id);
+}
+
 } // namespace
 
 void RewardClaimHandle::ClaimReward(RewardData reward, GetRewardWay rewardWay, bool isDouble, bool showAnimInMainUI) {
     Log::Info("ClaimReward reward:{0},count:{1},isDouble:{2}", reward.GoodsID, reward.Count, isDouble);
     if (reward.Type == RewardType::Good)
         GrantGoods(reward.Goods(), SaturateToInt(std::int64_t{reward.Count} * (isDouble ? 2 : 1)), rewardWay);
+    else if (reward.Type == RewardType::Equip)
+        GrantEquip(reward.GoodsID, static_cast<EquipQuality>(reward.Count));
     if (showAnimInMainUI) ShowAnim(reward);
 }
 

@@ -25,6 +25,8 @@ std::string WriteFixed(double value, int wholeDigits, int minDecimals, int maxDe
 }
 
 std::string WritePicture(double value, std::string_view picture) {
+    // "0%" writes a fraction in percent.
+    if (picture.ends_with('%')) return WritePicture(value * 100, picture.substr(0, picture.size() - 1)) + "%";
     if (picture.find_first_not_of("0#.") != std::string_view::npos)
         throw std::invalid_argument(fmt::format("unknown number style \"{}\"", picture));
     const std::string_view whole = picture.substr(0, picture.find('.'));

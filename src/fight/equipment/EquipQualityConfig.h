@@ -26,6 +26,8 @@ public:
 
     /// Null for a number that is no quality.
     const EquipQualityData* GetQualityData(EquipQuality quality) const;
+    /// Throws DataError for such a number.
+    const EquipQualityData& Get(EquipQuality quality) const;
 
     std::vector<EquipQualityData> equipBackImgDatas;
 };

@@ -37,9 +37,9 @@ public:
     /// Saves and announces a piece whose fields were changed.
     void HandleEquipChanged(const EquipPtr& equip);
     /// The caller has taken the cost.
-    void HandleLevelUp(const EquipPtr& equip);
+    void HandleLevelUp(EquipPtr equip);
     /// The caller pays the refund.
-    void HandleEquipReset(const EquipPtr& equip);
+    void HandleEquipReset(EquipPtr equip);
 
     /// Makes the loaded pieces known to the two look-ups by id below; a fight calls it as it starts.
     void Setup();
