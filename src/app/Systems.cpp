@@ -6,15 +6,23 @@
 #include "home/records/BuildingSystem.h"
 #include "home/research/PowerSystem.h"
 #include "home/research/TechSystem.h"
+#include "home/actor/BagSystem.h"
+#include "home/actor/BuildActorSystem.h"
+#include "home/joystick/JoystickSystem.h"
+#include "home/robots/RobotSystem.h"
 
 namespace kelp {
 
 // The order is fixed (docs/architecture.md): a system's Init may use only the systems above it.
 void App::InitSystem() {
+    SystemGroup.RegisterSystem<JoystickSystem>();
+    SystemGroup.RegisterSystem<BagSystem>();
     SystemGroup.RegisterSystem<BuildingSystem>();
     SystemGroup.RegisterSystem<TechSystem>();
     SystemGroup.RegisterSystem<MapAreaSystem>();
+    SystemGroup.RegisterSystem<RobotSystem>();
     SystemGroup.RegisterSystem<PowerSystem>();
+    SystemGroup.RegisterSystem<BuildActorSystem>();
     SystemGroup.RegisterSystem<RemoteControlSystem>();
     SystemGroup.RegisterSystem<JiJiaLifeSystem>();
     SystemGroup.RegisterSystem<EquipSystem>();

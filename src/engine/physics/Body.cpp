@@ -63,7 +63,7 @@ void Body::FollowTransform() {
     const bool moved = isNew || position != shownPosition;
     if (!moved && std::abs(std::remainder(angle - simulated->GetAngle(), 2 * Pi)) < AngleTolerance) return;
     if (!IsFinite(position) || !std::isfinite(angle)) return;
-    if (moved) stepStart = shownPosition = position;
+    if (moved) shownPosition = position;
     simulated->SetTransform(moved ? ToBox2D(position) : simulated->GetPosition(), angle);
     simulated->SetAwake(true);
 }
@@ -111,12 +111,6 @@ void Body::ShowAt(Vec2 position) {
     transform.SetPosition(Unflatten(position, plane, transform.Position()));
     shownVersion = transform.Version();
     shownPosition = Flatten(transform.Position(), plane);
-}
-
-void Body::ShowBetweenSteps(float fraction) {
-    FollowTransform();
-    const Vec2 stepEnd = FromBox2D(simulated->GetPosition());
-    if (stepEnd != stepStart) ShowAt(Lerp(stepStart, stepEnd, fraction));
 }
 
 } // namespace kelp

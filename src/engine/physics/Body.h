@@ -14,7 +14,7 @@ KELP_ENUM(BodyKind, Dynamic, Kinematic);
 /// Setting the transform teleports it. Disabling it stops it.
 class Body : public Component {
 public:
-    KELP_FIELDS(kind, plane, mass, drag, angularDrag, fixedRotation, smooth)
+    KELP_FIELDS(kind, plane, mass, drag, angularDrag, fixedRotation)
 
     /// Units a second; always 0 on the axis that leaves the plane.
     Vec3 Velocity() const { return Unflatten(velocity, plane); }
@@ -38,8 +38,6 @@ public:
     void SetFixedRotation(bool isFixed) { Set(fixedRotation, isFixed); }
 
     PhysicsPlane plane = PhysicsPlane::XY;
-    /// Between steps, shows the object part of the way along its last step: for what a camera follows.
-    bool smooth = false;
 
 private:
     friend class Collider;
@@ -59,8 +57,6 @@ private:
     void BeforeStep();
     void AfterStep();
     void ShowAt(Vec2 position);
-    /// `fraction` of the way along the last step, unless the game has moved the object since.
-    void ShowBetweenSteps(float fraction);
 
     BodyKind kind = BodyKind::Dynamic;
     float mass = 1;

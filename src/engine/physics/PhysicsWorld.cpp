@@ -18,10 +18,7 @@ PhysicsWorld::PhysicsWorld() {
     const b2BodyDef fixed;
     ground = world.CreateBody(&fixed);
     world.SetContactFilter(this);
-    Engine& engine = Engine::Current();
-    engine.On(Phase::BeforeFixedStep).Subscribe(Owner(), [this] { ShowSmoothBodies(1); });
-    engine.On(Phase::Physics).Subscribe(Owner(), [this] { Step(); });
-    engine.On(Phase::Animation).Subscribe(Owner(), [this] { ShowSmoothBodies(Time::StepFraction()); });
+    Engine::Current().On(Phase::Physics).Subscribe(Owner(), [this] { Step(); });
 }
 
 void PhysicsWorld::Add(Body& body) {
@@ -37,7 +34,6 @@ void PhysicsWorld::Remove(Body& body) {
     bodies.back()->slot = body.slot;
     bodies[body.slot] = bodies.back();
     bodies.pop_back();
-    std::erase(smoothBodies, &body);
 }
 
 void PhysicsWorld::Add(Collider& collider) {
@@ -61,11 +57,7 @@ bool PhysicsWorld::ShouldCollide(b2Fixture* a, b2Fixture* b) {
 
 void PhysicsWorld::Step() {
     if (!isRunning) return;
-    smoothBodies.clear();
-    for (Body* body : bodies) {
-        body->BeforeStep();
-        if (body->smooth) smoothBodies.push_back(body);
-    }
+    for (Body* body : bodies) body->BeforeStep();
     for (Collider* collider : colliders) collider->BeforeStep();
     world.Step(Time::FixedStep, VelocityIterations, PositionIterations);
     for (Body* body : bodies) body->AfterStep();
@@ -73,10 +65,6 @@ void PhysicsWorld::Step() {
     FindCollisions();
     FindTriggerContacts();
     contacts.Deliver();
-}
-
-void PhysicsWorld::ShowSmoothBodies(float fraction) {
-    for (Body* body : smoothBodies) body->ShowBetweenSteps(fraction);
 }
 
 void PhysicsWorld::SortIntoLayers() {

@@ -42,7 +42,6 @@ private:
 
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
     void Step();
-    void ShowSmoothBodies(float fraction);
     void SortIntoLayers();
     void FindCollisions();
     void FindTriggerContacts();
@@ -52,7 +51,6 @@ private:
     b2World world{b2Vec2(0, 0)};
     b2Body* ground = nullptr;
     std::vector<Body*> bodies;
-    std::vector<Body*> smoothBodies; // as of the last step
     std::vector<Collider*> colliders;
     std::array<Layer, LayerTable::LayerCount> layers;
     unsigned lastSerial = 0;

@@ -1,35 +1,31 @@
 #include "engine/render/SmoothMotion.h"
 
-#include "engine/render/Renderer.h"
 #include "engine/scene/Engine.h"
-#include "engine/scene/Transform.h"
+#include "engine/scene/SceneObject.h"
 
 namespace kelp {
 
 KELP_COMPONENT(SmoothMotion);
 
-/// Watches the fixed steps for all SmoothMotions, as long as frames are drawn.
+/// Watches the fixed steps for all SmoothMotions.
 class MotionSmoother {
 public:
     MotionSmoother() {
         Engine::Current().On(Phase::BeforeFixedStep).Subscribe(Owner(), [this] {
-            watching = Renderer::Get().IsDrawing();
-            if (watching) members.ForEach([](SmoothMotion& motion) { motion.BeginStep(); });
+            members.ForEach([](SmoothMotion& motion) { motion.BeginStep(); });
         });
         Engine::Current().On(Phase::AfterFixedStep).Subscribe(Owner(), [this] {
-            if (watching) members.ForEach([](SmoothMotion& motion) { motion.EndStep(); });
+            members.ForEach([](SmoothMotion& motion) { motion.EndStep(); });
         });
     }
 
     Roster<SmoothMotion> members;
     std::unordered_map<const Transform*, Mat4> rewinds;
-    bool watching = false; // whether the last step was noted
 };
 
 void SmoothMotion::PrepareDrawing() {
     MotionSmoother& smoother = PerRun<MotionSmoother>();
     smoother.rewinds.clear();
-    if (!smoother.watching) return;
     const float share = 1 - Time::StepFraction();
     smoother.members.ForEach([&](const SmoothMotion& motion) {
         if (motion.progress == Progress::StepEnded) smoother.rewinds[&motion.GetTransform()] = motion.Rewind(share);
@@ -42,6 +38,12 @@ Mat4 SmoothMotion::DrawnWorld(const Transform& transform) {
         if (const auto found = rewinds.find(above); found != rewinds.end()) return found->second * transform.World();
     }
     return transform.World();
+}
+
+Vec3 SmoothMotion::ShownPosition(const Transform& transform) {
+    const SmoothMotion* motion = transform.Object().FindInParents<SmoothMotion>();
+    if (!motion || !motion->IsActive() || motion->progress != Progress::StepEnded) return transform.Position();
+    return Vec3(motion->Rewind(1 - Time::StepFraction()) * Vec4(transform.Position(), 1));
 }
 
 void SmoothMotion::OnEnable() {

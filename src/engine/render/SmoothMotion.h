@@ -19,6 +19,8 @@ public:
     static void PrepareDrawing();
     /// The transform's world matrix as it is drawn.
     static Mat4 DrawnWorld(const Transform& transform);
+    /// Where the object appears in this frame, drawn or not: what a camera should trail.
+    static Vec3 ShownPosition(const Transform& transform);
 
     /// For an object that is put on another every frame, such as a camera: it lags just as that one does.
     Ref<Transform> follows;

@@ -1,5 +1,6 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/SmoothMotion.h"
 #include "support/EngineTest.h"
 
 namespace kelp {
@@ -119,14 +120,14 @@ TEST_F(PhysicsTest, ForcesImpulsesAndMovesCountWithTheMass) {
     EXPECT_LT(Distance(ball.GetTransform().Position(), Vec3(1, 1, 0)), 1e-4f);
 }
 
-TEST_F(PhysicsTest, ASmoothBodyMovesEvenlyInEveryFrame) {
-    SceneObject& ball = Put("ball", R"("Body": {"smooth": true}, "CircleCollider": {})");
+TEST_F(PhysicsTest, ASmoothedBodyIsShownMovingEvenlyInEveryFrame) {
+    SceneObject& ball = Put("ball", R"("Body": {}, "SmoothMotion": {}, "CircleCollider": {})");
     ball.Get<Body>().SetVelocity({6, 0, 0});
     Frames(3);
     for (int i = 0; i < 12; ++i) {
-        const float before = ball.GetTransform().Position().x;
+        const float before = SmoothMotion::ShownPosition(ball.GetTransform()).x;
         Frames();
-        EXPECT_NEAR(ball.GetTransform().Position().x - before, 0.1, 1e-3);
+        EXPECT_NEAR(SmoothMotion::ShownPosition(ball.GetTransform()).x - before, 0.1, 1e-3);
     }
 }
 

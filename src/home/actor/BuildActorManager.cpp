@@ -1,0 +1,33 @@
+#include "home/actor/BuildActorManager.h"
+
+#include "engine/scene/SceneObject.h"
+#include "home/actor/BuildActorSystem.h"
+#include "home/actor/GameActor.h"
+#include "home/cameras/OrbitCamera.h"
+
+namespace kelp {
+
+KELP_COMPONENT(BuildActorManager);
+
+void BuildActorManager::OnEnable() {
+    RefreshActor();
+    WhileActive(GetSystem<BuildActorSystem>().OnActorCarLevelChange, [this] { RefreshActor(); });
+}
+
+GameActor* BuildActorManager::GetActiveActor() const {
+    const int level = GetSystem<BuildActorSystem>().GetCarLevel();
+    const auto entry = std::ranges::find(allGameActors, level, &BuildActorLevelData::level);
+    return entry == allGameActors.end() ? nullptr : entry->gameActor.Get();
+}
+
+void BuildActorManager::RefreshActor() {
+    GameActor* actor = GetActiveActor();
+    for (const BuildActorLevelData& entry : allGameActors) entry.gameActor->Object().SetActive(entry.gameActor == actor);
+    if (!actor) return;
+    actor->InitActor();
+    OrbitCamera& camera = OrbitCamera::Instance();
+    camera.SetFocusTarget(actor->GetTransform());
+    camera.SetFocusCentering(GetSystem<BuildActorSystem>().GetActorFocusCenterValue());
+}
+
+} // namespace kelp

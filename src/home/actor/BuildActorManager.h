@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/app/ComponentSingleton.h"
+
+namespace kelp {
+
+class GameActor;
+
+/// The vehicle of one car level.
+struct BuildActorLevelData {
+    KELP_FIELDS(level, gameActor)
+
+    int level = 0;
+    Ref<GameActor> gameActor;
+};
+
+/// Shows the vehicle of the present car level, and points the camera at it.
+class BuildActorManager : public ComponentSingleton<BuildActorManager> {
+public:
+    KELP_FIELDS(allGameActors)
+
+    /// Null when the scene has no vehicle for the car level.
+    GameActor* GetActiveActor() const;
+    void RefreshActor();
+
+private:
+    void OnEnable() override;
+
+    std::vector<BuildActorLevelData> allGameActors;
+};
+
+} // namespace kelp

@@ -1,0 +1,75 @@
+#include "home/actor/GameActor.h"
+
+#include "home/actor/ActorBagController.h"
+#include "home/actor/BuildActorSystem.h"
+#include "home/cameras/GameCamera.h"
+#include "home/carriers/MetArea.h"
+#include "home/production/Interval.h"
+#include "home/records/BuildingSystem.h"
+#include "home/zones/BuildingDeliveryArea.h"
+#include "home/zones/BuildingExchangeArea.h"
+#include "home/zones/BuildingStoreArea.h"
+#include "home/zones/BuildingStoreNotPutArea.h"
+
+namespace kelp {
+
+KELP_COMPONENT(GameActor);
+
+namespace {
+
+BuildingBase* MetUIAnimArea(const Collider& other) {
+    BuildingBase* area = MetArea(other);
+    return area && area->GetBuildingType() == BuildingType::UIAnimArea ? area : nullptr;
+}
+
+} // namespace
+
+void GameActor::InitActor() {
+    const Vec3 saved = GetSystem<BuildActorSystem>().GetActorPos();
+    if (saved != Vec3(0)) {
+        GetTransform().SetPosition({saved.x, GetTransform().Position().y, saved.z});
+        Log::Info("InitActor pos:{0}", Format("({0:0.00}, {1:0.00}, {2:0.00})", saved.x, saved.y, saved.z));
+    }
+    bagController->InitBag();
+    hasShowEnterFightDialog = hasShowJiJiaGrowDialog = false;
+}
+
+void GameActor::SetActorMoveState(ActorAnimState state) {
+    ActorState = state;
+    if (state != ActorAnimState::Run) return;
+    deliveryResourceIndex = pickDianChiCount = 0;
+    CheckExchangeReward();
+}
+
+Vec3 GameActor::GamePosToUI(Vec3 worldPoint) {
+    return BuildingUICamera::OverMapPoint(worldPoint);
+}
+
+void GameActor::OnStart() {
+    lastPickResourceTime = lastPutResourceTime = lastDeliveryResourceTime = Clock::Now();
+    lastTriggerUITime = lastNoticeTime = Clock::Now();
+}
+
+void GameActor::OnTriggerEnter(Collider& other) {
+    if (BuildingBase* area = MetUIAnimArea(other)) area->HandleEnterUIAnimArea();
+}
+
+void GameActor::OnTriggerExit(Collider& other) {
+    if (BuildingBase* area = MetUIAnimArea(other)) area->HandleExitUIAnimArea();
+}
+
+void GameActor::OnTriggerStay(Collider& other) {
+    BuildingBase* area = MetArea(other);
+    if (!area) return;
+    switch (area->GetBuildingType()) {
+        case BuildingType::ResourceDelivery: return DeliveryResource(dynamic_cast<BuildingDeliveryArea&>(*area));
+        case BuildingType::ResourceStoreOutput: return PickResource(dynamic_cast<BuildingStoreArea&>(*area));
+        case BuildingType::ResourceStoreCost: return PutResourceToCostStore(dynamic_cast<BuildingStoreArea&>(*area));
+        case BuildingType::ResourceExchange: return ExchangeResource(dynamic_cast<BuildingExchangeArea&>(*area));
+        case BuildingType::ResourceStoreCostNotPut:
+            return PutResourceToNotPutCostStore(dynamic_cast<BuildingStoreNotPutArea&>(*area));
+        default: return;
+    }
+}
+
+} // namespace kelp

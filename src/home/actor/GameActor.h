@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "engine/physics/ContactListener.h"
+#include "home/buildings/GameItem.h"
+
+namespace kelp {
+
+class ActorBagController;
+class BuildingDeliveryArea;
+class BuildingExchangeArea;
+class BuildingStoreArea;
+class BuildingStoreNotPutArea;
+enum class GoodIDs : int;
+
+/// The actor picks up in any state, but hands over and opens screens only in Idle. Pause lasts until the joystick is
+/// next released.
+KELP_ENUM(ActorAnimState, Idle, Run, Fly, Pause);
+
+/// In EndAnim the coins of a finished sale are flying to the wallet.
+KELP_ENUM(ExchangeState, Null, Exchanging, EndAnim);
+
+/// The player's vehicle, and all that it does to the stores, zones and gates in which it stands.
+class GameActor : public GameItem, public ContactListener {
+public:
+    KELP_FIELDS_FROM(GameItem, bagController)
+
+    /// Goes to the saved position and restores the bag.
+    void InitActor();
+    /// Starting to run ends a sale.
+    void SetActorMoveState(ActorAnimState state);
+    ActorBagController& GetBag() const { return *bagController; }
+    /// The point of the home display that is seen over a point of the map.
+    static Vec3 GamePosToUI(Vec3 worldPoint);
+
+    ActorAnimState ActorState = ActorAnimState::Idle;
+
+private:
+    void OnStart() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+    void PickResource(BuildingStoreArea& store);
+    void PickZhuangBeiMoney(BuildingStoreArea& store);
+    void PickDianChi(BuildingStoreArea& store);
+
+    /// Whether the actor is at rest and its turn has come.
+    bool MayHandOver(DateTime& stamp) const;
+    void SoundHandOver();
+    void PutResourceToCostStore(BuildingStoreArea& store);
+    void PutResourceToNotPutCostStore(BuildingStoreNotPutArea& store);
+    void DeliveryResource(BuildingDeliveryArea& area);
+    void HandleDeliveryOtherResource(BuildingDeliveryArea& area, GoodIDs good);
+
+    void ExchangeResource(BuildingExchangeArea& area);
+    /// Settles the sale in progress, if there is one.
+    void CheckExchangeReward();
+    void HandleAddExchangeReward();
+
+    /// If a gate's screen may open now, pauses the actor and returns what must be called when the screen closes.
+    Action PassGate(bool GameActor::*isOpen);
+    void HandleEnterFight();
+    void HandleEnterSelectLevel();
+    void HandleEnterJiJiaGrowArea();
+
+    Ref<ActorBagController> bagController;
+
+    DateTime lastPickResourceTime;
+    DateTime lastPutResourceTime;
+    DateTime lastDeliveryResourceTime; // and of the last block sold
+    DateTime lastTriggerUITime;
+    DateTime lastNoticeTime;
+    bool hasShowEnterFightDialog = false; // or the level select
+    bool hasShowJiJiaGrowDialog = false;
+    int deliveryResourceIndex = 0; // blocks handed over in a row: each sounds higher than the last
+    int pickDianChiCount = 0;      // batteries that are still flying to the display
+
+    ExchangeState exchangeState = ExchangeState::Null;
+    int exchageCoinValue = 0;
+    Ref<BuildingExchangeArea> exchangeArea;
+    Action payForSale;
+};
+
+} // namespace kelp

@@ -1,0 +1,51 @@
+#include "home/robots/RobotSystem.h"
+
+#include "core/save/SavedText.h"
+
+namespace kelp {
+
+void RobotSystem::Init() {
+    UnlockRobotCount.Open("RobotSystem_UnlockRobotCount");
+    AllRobotDataStr.Open("RobotSystem_AllRobotDataStr");
+    Log::Info("UnlockRobotCount:{0}", UnlockRobotCount.Value());
+    ReadAllRobotData();
+}
+
+void RobotSystem::ReadAllRobotData() {
+    for (const RobotData& data : SavedText::ReadList<RobotData>(AllRobotDataStr))
+        if (IsEnumMember(data.state) && IsEnumMember(data.workState)) allRobotDatas.push_back(data);
+}
+
+RobotData* RobotSystem::GetData(int robotID) {
+    const auto found = std::ranges::find(allRobotDatas, robotID, &RobotData::ID);
+    return found == allRobotDatas.end() ? nullptr : &*found;
+}
+
+RobotData& RobotSystem::AddData(const RobotData& data) {
+    if (RobotData* known = GetData(data.ID)) return *known;
+    allRobotDatas.push_back(data);
+    SaveAllRobotData();
+    return allRobotDatas.back();
+}
+
+void RobotSystem::SaveAllRobotData() {
+    SavedText::WriteList(AllRobotDataStr, std::vector(allRobotDatas.begin(), allRobotDatas.end()));
+}
+
+void RobotSystem::AddUnlockRobot(int maxCount) {
+    if (UnlockRobotCount.Value() >= maxCount) return;
+    UnlockRobotCount.Add(1);
+    onRobotUnlock.Raise();
+}
+
+int RobotSystem::GetRobotLevel() {
+    const RobotData* first = GetData(0);
+    return first ? first->level : 0;
+}
+
+void RobotSystem::RobotLevelUp(int level) {
+    for (RobotData& data : allRobotDatas) data.level = level;
+    SaveAllRobotData();
+}
+
+} // namespace kelp
