@@ -2,13 +2,13 @@
 #include "core/app/RemoteControlSystem.h"
 #include "fight/equipment/EquipSystem.h"
 #include "fight/lives/JiJiaLifeSystem.h"
+#include "home/actor/BagSystem.h"
+#include "home/actor/BuildActorSystem.h"
 #include "home/areas/MapAreaSystem.h"
+#include "home/joystick/JoystickSystem.h"
 #include "home/records/BuildingSystem.h"
 #include "home/research/PowerSystem.h"
 #include "home/research/TechSystem.h"
-#include "home/actor/BagSystem.h"
-#include "home/actor/BuildActorSystem.h"
-#include "home/joystick/JoystickSystem.h"
 #include "home/robots/RobotSystem.h"
 
 namespace kelp {

@@ -22,7 +22,8 @@ GameActor* BuildActorManager::GetActiveActor() const {
 
 void BuildActorManager::RefreshActor() {
     GameActor* actor = GetActiveActor();
-    for (const BuildActorLevelData& entry : allGameActors) entry.gameActor->Object().SetActive(entry.gameActor == actor);
+    for (const BuildActorLevelData& entry : allGameActors)
+        entry.gameActor->Object().SetActive(entry.gameActor == actor);
     if (!actor) return;
     actor->InitActor();
     OrbitCamera& camera = OrbitCamera::Instance();

@@ -142,7 +142,8 @@ void GameActor::ExchangeResource(BuildingExchangeArea& area) {
         if (!block) continue;
         // Counted as the block leaves, so that a sale settled during its flight is whole.
         exchageCoinValue += GoodsConfig::Instance().GetPrice(good);
-        bagController->SellTo(area, *block, [zone = Ref(area), sum = exchageCoinValue] { zone->RefreshExchangeReward(sum); });
+        bagController->SellTo(area, *block,
+                              [zone = Ref(area), sum = exchageCoinValue] { zone->RefreshExchangeReward(sum); });
     }
 }
 

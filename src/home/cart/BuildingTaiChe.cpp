@@ -3,11 +3,14 @@
 #include "core/save/SavedText.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/Animator.h"
 #include "home/cart/TaiCheParts.h"
+#include "home/panels/BuildingInfoPanel.h"
 #include "home/panels/NeedResourceInfoPanel.h"
 #include "home/production/Interval.h"
 #include "home/records/BuildingCostOutputConfig.h"
 #include "home/records/BuildingSystem.h"
+#include "home/zones/BuildingDeliveryArea.h"
 #include "home/zones/BuildingStoreArea.h"
 
 namespace kelp {
