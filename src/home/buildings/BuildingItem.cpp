@@ -6,6 +6,8 @@
 #include "engine/tween/Animator.h"
 #include "home/areas/MapAreaManager.h"
 #include "home/areas/MapAreaSystem.h"
+#include "home/cameras/CameraAnimManager.h"
+#include "home/cameras/OrbitCamera.h"
 #include "home/panels/BuildingInfoPanel.h"
 #include "home/records/BuildingLevelUpConfig.h"
 #include "home/records/BuildingStoreMaxConfig.h"
@@ -25,6 +27,9 @@ namespace {
 constexpr float FullMarkerDelay = 0.5f;
 constexpr float LevelUpAnimTime = 2;
 constexpr float GateShowDelay = 0.6f;
+constexpr float GateShakeDelay = 1; // after it shows
+constexpr float GateCameraMoveTime = 0.5f;
+constexpr float GateCameraHoldTime = 2.5f;
 
 void Show(const Ref<SceneObject>& object, bool show) {
     SceneNodeExtension::SetActiveAvoidNullError(object.Get(), show);
@@ -167,8 +172,11 @@ void BuildingItem::RevealGate() {
         const Action showLine = [] { GetSystem<MapAreaSystem>().Model->ShowAreaGuideLine.SetValue(true); };
         showLine();
     };
-    leadToGate();
-    JobUtils::Delay(this, GateShowDelay, [this] { MapAreaManager::Instance().HandleAreaShowAnim(); });
+    OrbitCamera::Instance().TurnToTargetAndBack(*point, leadToGate, GateCameraMoveTime, GateCameraHoldTime);
+    JobUtils::Delay(this, GateShowDelay, [this] {
+        MapAreaManager::Instance().HandleAreaShowAnim();
+        JobUtils::Delay(this, GateShakeDelay, [] { CameraAnimManager::Instance().HandleCameraShake(); });
+    });
 }
 
 } // namespace kelp

@@ -4,6 +4,7 @@
 #include "core/helpers/EngineExtension.h"
 #include "engine/tween/Animator.h"
 #include "home/areas/MapAreaSystem.h"
+#include "home/cameras/CameraAnimManager.h"
 #include "home/records/BuildingBasicConfig.h"
 #include "home/records/BuildingLevelUpConfig.h"
 #include "home/records/BuildingSystem.h"
@@ -79,7 +80,12 @@ void BuildingSite::Construct(Action onShown) {
     GetSystem<BuildingSystem>().BuildingLevelUp(buildingType, buildingIndex, Data->level + 1);
     buildingObj->SetActive(true);
     RefreshAnimator(BuildingAnimState::Create);
-    onShown();
+    constexpr float CameraMoveTime = 1; // seconds
+    if (createRobotTran)
+        CameraAnimManager::Instance().FollowTargetAndBackActor(*createRobotTran, CameraMoveTime,
+                                                               GetBasicData().CreateAnimTime, IfAlive(this, onShown));
+    else
+        onShown();
 }
 
 } // namespace kelp

@@ -3,6 +3,7 @@
 #include "core/app/App.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/SceneObject.h"
+#include "home/actor/BagSystem.h"
 #include "home/records/BuildingSystem.h"
 
 namespace kelp {
@@ -39,9 +40,13 @@ void ResourceInfoItem::ShowCount(std::string text) {
     if (textCount) textCount->SetText(std::move(text));
 }
 
-void ResourceInfoItem::HandleOnEnable() {}
+void ResourceInfoItem::HandleOnEnable() {
+    WhileActive(GetSystem<BagSystem>().onBagChanged, [this] { RefreshCount(); });
+}
 
-void ResourceInfoItem::RefreshCount() {}
+void ResourceInfoItem::RefreshCount() {
+    ShowCount(std::to_string(GetSystem<BagSystem>().GetResources(goodID).size()));
+}
 
 bool ResourceInfoItem::CanShow() const {
     if (goodID == GoodIDs::GangCai) return IsBuilt(BuildingType::KuangJing);

@@ -4,6 +4,7 @@
 #include "core/helpers/EngineExtension.h"
 #include "engine/tween/Animator.h"
 #include "home/buildings/BuildingManager.h"
+#include "home/cameras/OrbitCamera.h"
 #include "home/research/TechConfig.h"
 #include "home/research/TechDisplays.h"
 #include "home/research/TechSystem.h"
@@ -70,6 +71,8 @@ void BuildingTech::OnTechFinishShowCameraAnim(const TechData& step) {
     const BeFocusedType focus = step.TechUnlockContent.Value > 1 ? BeFocusedType::LevelUp : BeFocusedType::Create;
     Transform* point = target ? target->GetBeFocusedPoint(focus) : nullptr;
     if (!point) return;
+    constexpr float MoveTime = 1, HoldTime = 1; // seconds
+    OrbitCamera::Instance().TurnToTargetAndBack(*point, {}, MoveTime, HoldTime);
     target->HandleBeFocused(focus);
 }
 

@@ -3,8 +3,10 @@
 #include "core/analytics/StaticModule.h"
 #include "core/jobs/JobUtils.h"
 #include "engine/base/Log.h"
+#include "home/actor/BuildActorSystem.h"
 #include "home/records/BuildingSystem.h"
 #include "home/research/TechConfig.h"
+#include "home/robots/RobotSystem.h"
 
 namespace kelp {
 
@@ -12,12 +14,19 @@ namespace {
 
 constexpr float RepairDelay = 0.5f; // seconds; by then every system is registered
 
+int RobotsGrantedBy(const TechData& step) {
+    return TechConfig::Instance().GetRobotMaxCountWhenUnlockNowID(step.IntID);
+}
+
 /// Whether the game has less than this step grants.
 bool IsMissing(const TechData& step) {
     const int value = step.TechUnlockContent.Value;
     switch (step.Effect()) {
         case TechEffect::BuildingCap:
             return GetSystem<BuildingSystem>().GetBuildingMaxLevel(step.TargetBuilding()) < value;
+        case TechEffect::VehicleLevel: return GetSystem<BuildActorSystem>().GetCarLevel() < value;
+        case TechEffect::RobotCount: return GetSystem<RobotSystem>().UnlockRobotCount.Value() < RobotsGrantedBy(step);
+        case TechEffect::RobotLevel: return GetSystem<RobotSystem>().GetRobotLevel() < value;
         default: return false;
     }
 }
@@ -27,6 +36,9 @@ void Apply(const TechData& step) {
     switch (step.Effect()) {
         case TechEffect::BuildingCap:
             return GetSystem<BuildingSystem>().SetBuildingMaxLevel(step.TargetBuilding(), value);
+        case TechEffect::VehicleLevel: return GetSystem<BuildActorSystem>().SetActorCarLevel(value);
+        case TechEffect::RobotCount: return GetSystem<RobotSystem>().AddUnlockRobot(RobotsGrantedBy(step));
+        case TechEffect::RobotLevel: return GetSystem<RobotSystem>().RobotLevelUp(value);
         default: return;
     }
 }

@@ -54,7 +54,7 @@ TEST_F(BuildingTest, TheWholeBaseCanBeBuiltFromANewGame) {
             EXPECT_FALSE(Scene::Current().Find(Format("Wilds/Area{0}", area))->IsActiveSelf());
         } else if (zone != zones.end()) {
             Pay(**zone);
-            driver.Step(2);
+            driver.Play(5); // the camera's visit
         } else {
             break;
         }

@@ -1,0 +1,62 @@
+#include "home/actor/BuildActorSystem.h"
+#include "home/research/TechSystem.h"
+#include "home/robots/RobotSystem.h"
+#include "home/zones/BuildingDeliveryArea.h"
+#include "support/HomeSceneTest.h"
+
+namespace kelp {
+
+namespace {
+
+using enum BuildingType;
+
+class ResearchTest : public HomeSceneTest {
+protected:
+    /// A base with its first two areas built, and the caps of the first two steps.
+    void StartAtStep(int step) {
+        for (const BuildingType type : {KeJing, KeYanSuo, TYNBan, KuangJing}) Preset(type, 1);
+        Preset(MuBao, 1).levelMax = 5;
+        PersistenceData<int>("MapAreaModel_MapAreaNextUnlockID").SetValue(3);
+        PersistenceData<int>("BuildingModel_MaxLevel_TYNBan").SetValue(1);
+        PersistenceData<int>("BuildingModel_MaxLevel_KeJing").SetValue(2);
+        PersistenceData<int>("TechSystem_NeedUnlockID").SetValue(step);
+        Start();
+    }
+    static BuildingDeliveryArea& Lab() { return Place("ResearchLab/ResearchZone").Get<BuildingDeliveryArea>(); }
+    static int NextStep() { return GetSystem<TechSystem>().NeedUnlockID.Value(); }
+    static int Robots() { return GetSystem<RobotSystem>().UnlockRobotCount.Value(); }
+};
+
+TEST_F(ResearchTest, AStepIsPaidAcrossARestartAndTheNextWaitsForTheHub) {
+    StartAtStep(3);
+    EXPECT_FALSE(Shows("CommandHub/LevelUpZone"));
+    EXPECT_EQ(TextOf("ResearchLab/ResearchZone/Panel/Card/Subject"), "+ 1");
+    Lab().DeliveryResource(GoodIDs::YeKe, 15);
+    ComeBackAfter(0);
+    EXPECT_THAT(Lab().GetNeedResourceID(), testing::ElementsAre(GoodIDs::GangCai));
+
+    Pay(Lab());
+    Lab().DeliveryResource(GoodIDs::GangCai, 1); // one too many, still on its way
+    EXPECT_EQ(NextStep(), 4);
+    EXPECT_EQ(Robots(), 1);
+    EXPECT_FALSE(Shows("ResearchLab/ResearchZone"));
+    EXPECT_EQ(TextOf("ResearchLab/ResearchLock"), "需要LV2");
+    ASSERT_TRUE(Shows("CommandHub/LevelUpZone"));
+
+    Pay(Place("CommandHub/LevelUpZone").Get<BuildingDeliveryArea>());
+    EXPECT_FALSE(Shows("CommandHub/LevelUpZone"));
+    ASSERT_TRUE(Shows("ResearchLab/ResearchZone"));
+    Pay(Lab());
+    EXPECT_EQ(GetSystem<BuildActorSystem>().GetCarLevel(), 1);
+}
+
+TEST_F(ResearchTest, TheRepairAppliesWhatIsMissingAndMovesOnByAsMuch) {
+    StartAtStep(5);
+    EXPECT_EQ(Robots(), 1);
+    EXPECT_EQ(GetSystem<BuildActorSystem>().GetCarLevel(), 1);
+    EXPECT_EQ(NextStep(), 7);
+}
+
+} // namespace
+
+} // namespace kelp
