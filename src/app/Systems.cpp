@@ -2,6 +2,8 @@
 #include "core/app/RemoteControlSystem.h"
 #include "fight/equipment/EquipSystem.h"
 #include "fight/lives/JiJiaLifeSystem.h"
+#include "fight/talents/TalentSystem.h"
+#include "meta/tasks/TaskSystem.h"
 #include "home/actor/BagSystem.h"
 #include "home/actor/BuildActorSystem.h"
 #include "home/areas/MapAreaSystem.h"
@@ -23,6 +25,8 @@ void App::InitSystem() {
     SystemGroup.RegisterSystem<RobotSystem>();
     SystemGroup.RegisterSystem<PowerSystem>();
     SystemGroup.RegisterSystem<BuildActorSystem>();
+    SystemGroup.RegisterSystem<TalentSystem>();
+    SystemGroup.RegisterSystem<TaskSystem>();
     SystemGroup.RegisterSystem<RemoteControlSystem>();
     SystemGroup.RegisterSystem<JiJiaLifeSystem>();
     SystemGroup.RegisterSystem<EquipSystem>();

@@ -3,6 +3,7 @@
 #include "core/ads/IADDelegate.h"
 #include "core/app/App.h"
 #include "core/app/RemoteControlSystem.h"
+#include "meta/tasks/TaskSystem.h"
 
 namespace kelp {
 namespace {
@@ -17,6 +18,7 @@ void CountInterstitial() {
 
 void CountRewardedAd() {
     App::Instance().GameStatic.WatchADPlus();
+    GetSystem<TaskSystem>().AddWatchRewardADCount();
 }
 
 /// A completion that does the bookkeeping of a watched ad before the caller hears of it.

@@ -5,6 +5,7 @@
 #include "core/config/VDebug.h"
 #include "core/purchases/IAPDelegate.h"
 #include "core/purchases/IAPItemData.h"
+#include "meta/tasks/TaskSystem.h"
 
 namespace kelp {
 namespace {
@@ -14,6 +15,7 @@ void CountPurchase(const std::string& storeId, const IAPPriceData& price) {
     if (!isPaid) return StaticModule::InAppPurchaseFreeItemSuccess(storeId);
     IAPModule::PaySum(price.Price);
     StaticModule::InAppPurchaseSuccess(storeId);
+    GetSystem<TaskSystem>().AddPayCount();
 }
 
 } // namespace
