@@ -3,7 +3,6 @@
 #include "fight/equipment/EquipSystem.h"
 #include "fight/lives/JiJiaLifeSystem.h"
 #include "fight/talents/TalentSystem.h"
-#include "meta/tasks/TaskSystem.h"
 #include "home/actor/BagSystem.h"
 #include "home/actor/BuildActorSystem.h"
 #include "home/areas/MapAreaSystem.h"
@@ -12,6 +11,7 @@
 #include "home/research/PowerSystem.h"
 #include "home/research/TechSystem.h"
 #include "home/robots/RobotSystem.h"
+#include "meta/tasks/TaskSystem.h"
 
 namespace kelp {
 
