@@ -26,6 +26,8 @@ public:
     void SetPlane(PhysicsPlane newPlane) { Set(plane, newPlane); }
     Vec2 Offset() const { return offset; }
     void SetOffset(Vec2 newOffset) { Set(offset, newOffset); }
+    /// In its plane of the world, as of the last step.
+    const Outline& GetOutline() const { return outline; }
 
 protected:
     template <class T>

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/physics/Outline.h"
+
+namespace kelp {
+
+/// Finds ways for a round vehicle over flat ground.
+class GroundMap {
+public:
+    /// Ways keep `clearance` from `walls`, and go round `detours` where that is not much longer.
+    GroundMap(std::vector<Outline> walls, std::vector<Outline> detours, float clearance);
+
+    /// Points a small step apart that end at `to`; none if it cannot be reached.
+    std::vector<Vec2> FindWay(Vec2 from, Vec2 to) const;
+
+private:
+    /// What a unit of distance costs at a point; infinite in a wall.
+    float CostAt(Vec2 point, Vec2 from) const;
+    static bool Touches(const std::vector<Outline>& shapes, Vec2 point, float radius);
+
+    std::vector<Outline> walls;
+    std::vector<Outline> detours;
+    float clearance;
+};
+
+} // namespace kelp
