@@ -1,5 +1,6 @@
 #include "core/app/App.h"
 #include "core/app/RemoteControlSystem.h"
+#include "fight/entry/GameFightSystem.h"
 #include "fight/equipment/EquipSystem.h"
 #include "fight/lives/JiJiaLifeSystem.h"
 #include "fight/talents/TalentSystem.h"
@@ -24,6 +25,7 @@ void App::InitSystem() {
     SystemGroup.RegisterSystem<MapAreaSystem>();
     SystemGroup.RegisterSystem<RobotSystem>();
     SystemGroup.RegisterSystem<PowerSystem>();
+    SystemGroup.RegisterSystem<GameFightSystem>();
     SystemGroup.RegisterSystem<BuildActorSystem>();
     SystemGroup.RegisterSystem<TalentSystem>();
     SystemGroup.RegisterSystem<TaskSystem>();

@@ -18,12 +18,12 @@ public:
     KELP_FIELDS(chooseButton, adsButton, backImage, nameText, iconImage, levelText, describeText, checkedObject,
                 starBkImageTpl, starImageTpl, groupRoot, groupSkillIcon)
 
-    void Initialize(UpgradeDialog& dialog, const AbilityData& data);
+    void Initialize(UpgradeDialog& dialog, AbilityData& data);
     /// For the guide, where it cannot be chosen. `index` is the stage.
     void Initialize(const WeaponTipData& data, int index);
 
     /// Null in the guide.
-    const AbilityData* GetAbilityData() const { return abilityData; }
+    AbilityData* GetAbilityData() const { return abilityData; }
     bool HasChoosed() const;
     void SetChoosed();
     /// One card of the offer has been chosen, this or another.
@@ -52,7 +52,7 @@ private:
     Ref<SceneObject> groupRoot;
     Ref<Image> groupSkillIcon;
 
-    const AbilityData* abilityData = nullptr;
+    AbilityData* abilityData = nullptr;
     Ref<UpgradeDialog> host;
 };
 

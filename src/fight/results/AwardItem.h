@@ -20,12 +20,13 @@ public:
     void SetBackImage(bool first);
 
 private:
+    void ShowEquip(const RewardData& reward);
     void SetupForEquip(bool isEquip);
 
     Ref<Image> backImage;
     Ref<Image> iconImage;
     Ref<Text> countText;
-    Ref<SceneObject> equipBack;
+    Ref<Image> equipBack; // covers the count, which for equipment is its quality, with that quality's frame
     Ref<SelectImage> backSelectImage;
 };
 

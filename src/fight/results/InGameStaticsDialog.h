@@ -14,7 +14,7 @@ public:
     KELP_FIELDS(iconSelect, sliderImage, nameText, progressText)
 
     void Initialize(int kind);
-    static int GetTotalHurt();
+    static std::int64_t GetTotalHurt();
     /// From 0 to 1; 0 when nothing was hurt.
     float GetProgress() const;
 

@@ -2,12 +2,9 @@
 
 #include "core/config/ScriptableConfigGroup.h"
 #include "shooter/values/SingleType.h"
+#include "shooter/values/TalentType.h"
 
 namespace kelp {
-
-/// Whose value a talent raises: the mecha's own, or that of its drones, satellites, ring volley, lightning, force
-/// field or water gun.
-KELP_ENUM(TalentType, Mecha, Aircraft, Satellite, OrientFire, Traneit, ForceField, WaterGen);
 
 /// A bonus that every bought node for one value of one weapon gives on top of its own.
 struct TalentData {

@@ -51,6 +51,7 @@ public:
 private:
     void OnWake() override;
     void OnTriggerEnter(Collider& /*other*/) override { OnAttack({}); }
+    void OnTriggerExit(Collider& other) override;
 
     void BeginFlight(int lvs, int bounces);
     void UpdateBoardRange();

@@ -12,6 +12,8 @@ public:
     void Initialize(SpawnerData& data);
     /// Announces the current wave or, with `update`, the next, and collects the awards of the one before.
     void UpdateStage(bool update);
+    /// The boss arena; null until it has closed.
+    const SceneObject* GetFence() const { return fences.empty() ? nullptr : fences.back().Get(); }
 
 private:
     void OnDisable() override;

@@ -14,6 +14,8 @@ struct StageData {
 
 /// All that a player has earned once a wave is out.
 struct StageAwards {
+    KELP_FIELDS(awards)
+
     std::vector<RewardData> awards;
 };
 

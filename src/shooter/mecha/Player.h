@@ -82,6 +82,8 @@ private:
 
     void BindCamera();
     void InitializeParts();
+    void InitializeOther();
+    void ApplyEquipmentSkills();
     void ProcessGunDir();
     void ProcessMoving(float delta);
     void ApplySkill(const SkillInfoGroup& group, const AbilityData& ability);

@@ -2,6 +2,7 @@
 
 #include "core/app/App.h"
 #include "engine/scene/Templates.h"
+#include "fight/equipment/EquipSystem.h"
 #include "shooter/abilities/AbilityDataConfig.h"
 #include "shooter/effects/GameEffect.h"
 #include "shooter/stage/Constant.h"
@@ -20,10 +21,17 @@ constexpr const char* TemplateFolder = "GameManager";
 /// The templates of which the run has one instance each.
 constexpr std::array SharedObjects{"GamePool", "SpriteList", "DecorateList"};
 constexpr int NoLevel = -1;
-constexpr int FirstWeaponMecha = 4; // the row that carries the starting weapon
 
 int CurrentLevel() {
     return App::Instance().Model.GetCurrentLevel().Value();
+}
+
+/// The weapons 1 to 5 have the rows that follow the tutorial's; any other is carried like the first.
+int MechaOfLoadedWeapon() {
+    constexpr int FirstWeapon = 1, LastWeapon = 5;
+    const EquipPtr weapon = GetSystem<EquipSystem>().GetLoadedEquip(EquipType::Weapon);
+    const bool hasOwnRow = weapon && weapon->id >= FirstWeapon && weapon->id <= LastWeapon;
+    return Constant::TutorLevelCount + (hasOwnRow ? weapon->id : FirstWeapon);
 }
 
 } // namespace
@@ -45,7 +53,9 @@ void GameManager::Initialize() {
     hasFinishedExpTutor.Open(MakeUKey("hasFinishedExpTutor"));
     lastLevelOfRecord.Open(MakeUKey("lastLevelOfRecord"), NoLevel);
     currentLevelTimeRecord.Open(MakeUKey("currentLevelTimeRecord"));
+    Object().Add<GameEffect>();
     if (!MessageCenter::IsInited()) Object().Add<MessageCenter>();
+    AbilityDataConfig::Instance().Initialize();
     StartRoutine(LoadGameRes());
 }
 
@@ -106,7 +116,7 @@ bool GameManager::HasFinishLevelTutor() {
 }
 
 const MechaData* GameManager::GetChoosedMechaData() {
-    return MechaDataConfig::Instance().GetConfigByID(HasFinishLevelTutor() ? FirstWeaponMecha : CurrentLevel());
+    return MechaDataConfig::Instance().GetConfigByID(HasFinishLevelTutor() ? MechaOfLoadedWeapon() : CurrentLevel());
 }
 
 void GameManager::StartGame() {
@@ -118,6 +128,7 @@ void GameManager::StartGame() {
         lastLevelOfRecord.SetValue(level);
         currentLevelTimeRecord.SetValue(0);
     }
+    STGMain::Instance().Initialize();
 }
 
 } // namespace kelp

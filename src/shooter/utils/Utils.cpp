@@ -3,8 +3,6 @@
 #include <numeric>
 
 #include "core/goods/RewardData.h"
-#include "engine/device/Device.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Particles.h"
 #include "engine/scene/SceneObject.h"
 
@@ -30,15 +28,15 @@ void Utils::CombineAwards(std::vector<RewardData>& awards) {
     }
 }
 
-bool Utils::IsRatioRange(float minRetio, float maxRetio) {
-    const Vec2 screen = Device::Current().screenSize;
-    const float ratio = screen.y / screen.x;
-    return ratio >= minRetio && ratio <= maxRetio;
+float Utils::GetAngle(Vec2 direction) {
+    constexpr float FullCircle = 360;
+    const float angle = std::atan2(direction.y, direction.x) * RadiansToDegrees;
+    return angle < 0 ? angle + FullCircle : angle;
 }
 
-bool Utils::IsPointInScreen(const Camera& camera, Vec3 point) {
-    const Vec3 seen = camera.WorldToViewport(point);
-    return seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1;
+void Utils::ListIndex2ArrCoord(int index, int maxCol, int& x, int& y) {
+    x = index % maxCol;
+    y = index / maxCol;
 }
 
 void Utils::PlayParticle(Transform& target) {

@@ -42,8 +42,8 @@ private:
 
     std::vector<FireDirGroup> groups; // one for each drone
     std::map<AircraftType, PropertyGroup> propertyGroups;
-    Property magazine;         // of all drones; refilled each step
-    Property singleShot{1, 1}; // kind A never fires a fan
+    Property magazine{10000, 10000}; // of all drones, and refilled each step: they never reload
+    Property singleShot{1, 1};       // kind A never fires a fan
 };
 
 } // namespace kelp

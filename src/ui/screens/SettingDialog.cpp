@@ -15,37 +15,40 @@ namespace kelp {
 
 KELP_COMPONENT(SettingDialog);
 
-void SettingDialog::OnEnable() {
+void SettingControls::BindSwitches(Component& screen, ToggleButton& music, ToggleButton& sound, ToggleButton& vibrate) {
     const AudioManagerModel& audio = AudioManager::Instance().Model;
-    _btnMusic->Reset(audio.IsBgmOpen());
-    _btnSound->Reset(audio.IsSoundOpen());
-    _btnVibrate->Reset(VibrationManager::Instance().IsOpen());
-    WhileActive(_btnMusic->OnChange, [](bool isOn, auto) { AudioManager::Instance().Model.SetIsBgmOpen(isOn); });
-    WhileActive(_btnSound->OnChange, [](bool isOn, auto) { AudioManager::Instance().Model.SetIsSoundOpen(isOn); });
-    WhileActive(_btnVibrate->OnChange, [](bool isOn, auto) { VibrationManager::Instance().SetIsOpen(isOn); });
-    WhileActive(_btnRestore->OnClick, IAPModule::RestoreTransactions);
-    WhileActive(_btnPrivacyPolicy->OnClick,
-                [] { Desktop::Current().OpenAddress(GameConfig::Instance().RULPrivacyPolicy); });
-    if (useAnimation) StartRoutine(PlayEntrance());
-    _btnRestore->Object().SetActive(false);
-    _btnPrivacyPolicy->Object().SetActive(!GameConfig::Instance().RULPrivacyPolicy.empty());
+    music.Reset(audio.IsBgmOpen());
+    sound.Reset(audio.IsSoundOpen());
+    vibrate.Reset(VibrationManager::Instance().IsOpen());
+    screen.WhileActive(music.OnChange, [](bool isOn, auto) { AudioManager::Instance().Model.SetIsBgmOpen(isOn); });
+    screen.WhileActive(sound.OnChange, [](bool isOn, auto) { AudioManager::Instance().Model.SetIsSoundOpen(isOn); });
+    screen.WhileActive(vibrate.OnChange, [](bool isOn, auto) { VibrationManager::Instance().SetIsOpen(isOn); });
 }
 
-Routine SettingDialog::PlayEntrance() {
-    struct Entrance {
-        Ref<Component> button;
-        float waitBefore, growTime; // seconds
-    };
-    const Entrance entrances[] = {{_btnMusic, 0.15f, 0.05f},
-                                  {_btnSound, 0.05f, 0.05f},
-                                  {_btnVibrate, 0.05f, 0.05f},
-                                  {_btnRestore, 0.05f, 0.3f},
-                                  {_btnPrivacyPolicy, 0.1f, 0.3f}};
+Routine SettingControls::PopIn(std::vector<Entrance> entrances) {
     for (const Entrance& entrance : entrances) entrance.button->GetTransform().SetLocalScale(Vec3(0));
     for (const Entrance& entrance : entrances) {
         co_yield Wait::Seconds(entrance.waitBefore);
         Tween::Scale(entrance.button->GetTransform(), 1, entrance.growTime);
     }
+}
+
+void SettingDialog::OnEnable() {
+    SettingControls::BindSwitches(*this, *_btnMusic, *_btnSound, *_btnVibrate);
+    WhileActive(_btnRestore->OnClick, IAPModule::RestoreTransactions);
+    WhileActive(_btnPrivacyPolicy->OnClick,
+                [] { Desktop::Current().OpenAddress(GameConfig::Instance().RULPrivacyPolicy); });
+    if (useAnimation) PlayEntrance();
+    _btnRestore->Object().SetActive(false);
+    _btnPrivacyPolicy->Object().SetActive(!GameConfig::Instance().RULPrivacyPolicy.empty());
+}
+
+void SettingDialog::PlayEntrance() {
+    StartRoutine(SettingControls::PopIn({{_btnMusic, 0.15f, 0.05f},
+                                         {_btnSound, 0.05f, 0.05f},
+                                         {_btnVibrate, 0.05f, 0.05f},
+                                         {_btnRestore, 0.05f, 0.3f},
+                                         {_btnPrivacyPolicy, 0.1f, 0.3f}}));
 }
 
 } // namespace kelp

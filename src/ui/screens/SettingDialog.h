@@ -6,6 +6,19 @@ namespace kelp {
 
 class ToggleButton;
 
+/// What the settings screen and the fight's pause screen share.
+struct SettingControls {
+    struct Entrance {
+        Ref<Component> button;
+        float waitBefore, growTime; // seconds
+    };
+
+    /// Shows the three saved switches, and saves their changes for as long as the screen is active.
+    static void BindSwitches(Component& screen, ToggleButton& music, ToggleButton& sound, ToggleButton& vibrate);
+    /// Pops the buttons in, one after another.
+    static Routine PopIn(std::vector<Entrance> entrances);
+};
+
 /// The switches for music, sound and vibration.
 class SettingDialog : public Dialog {
 public:
@@ -15,8 +28,7 @@ public:
 
 private:
     void OnEnable() override;
-    /// Pops the buttons in, one after another.
-    Routine PlayEntrance();
+    void PlayEntrance();
 
     bool useAnimation = true;
     Ref<ToggleButton> _btnMusic;

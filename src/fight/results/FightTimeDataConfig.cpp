@@ -1,0 +1,7 @@
+#include "fight/results/FightTimeDataConfig.h"
+
+namespace kelp {
+
+KELP_TABLE(FightTimeDataConfig);
+
+} // namespace kelp
