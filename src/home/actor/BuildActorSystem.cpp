@@ -1,6 +1,7 @@
 #include "home/actor/BuildActorSystem.h"
 
 #include "core/save/SavedText.h"
+#include "meta/tasks/TaskSystem.h"
 
 namespace kelp {
 namespace {
@@ -37,6 +38,9 @@ float BuildActorSystem::GetActorSpeed() const {
 void BuildActorSystem::HandlePickResource(GoodIDs good) {
     PickResourceSumDatas.at(static_cast<int>(good)).Add(1);
     PickResourceAction.Raise();
+    TaskSystem& tasks = GetSystem<TaskSystem>();
+    tasks.AddResourcePickCount();
+    if (good != GoodIDs::DianChi && good != GoodIDs::ZhuangBeiMoney) tasks.AddResourceToActorPickCount();
 }
 
 } // namespace kelp

@@ -16,6 +16,7 @@
 #include "home/zones/BuildingExchangeArea.h"
 #include "home/zones/BuildingStoreArea.h"
 #include "home/zones/BuildingStoreNotPutArea.h"
+#include "meta/tasks/TaskSystem.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/screens/FloatingWindow.h"
 #include "ui/wallet/CoinFlyAnim.h"
@@ -43,7 +44,10 @@ PersistenceData<int>* BalanceOf(GoodIDs good) {
 void ReportUnitSpent(GoodIDs currency) {
     if (currency == GoodIDs::Money) StaticModule::UseCoin(1, UseCurrencyType::Build);
     if (currency == GoodIDs::Gem) StaticModule::UseGem(1, UseCurrencyType::Build);
-    if (currency == GoodIDs::Diamond) StaticModule::UseDiamond(1, UseCurrencyType::Build);
+    if (currency == GoodIDs::Diamond) {
+        StaticModule::UseDiamond(1, UseCurrencyType::Build);
+        GetSystem<TaskSystem>().AddCostDiamondCount(1);
+    }
 }
 
 /// For goods that go to the display instead of the bag.

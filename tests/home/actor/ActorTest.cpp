@@ -1,0 +1,186 @@
+#include "core/app/App.h"
+#include "core/save/SavedText.h"
+#include "fight/lives/JiJiaLifeSystem.h"
+#include "home/actor/ActorBagController.h"
+#include "home/actor/ActorShoot.h"
+#include "home/actor/BagSystem.h"
+#include "home/actor/BuildActorManager.h"
+#include "home/actor/BuildActorSystem.h"
+#include "home/actor/GameActor.h"
+#include "home/zones/BuildingDeliveryArea.h"
+#include "home/zones/BuildingStoreArea.h"
+#include "home/zones/BuildingStoreNotPutArea.h"
+#include "pilots/RoverPilot.h"
+#include "support/HomeSceneTest.h"
+
+namespace kelp {
+namespace {
+
+using enum GoodIDs;
+
+class ActorTest : public HomeSceneTest {
+protected:
+    static void PresetBag(std::initializer_list<std::pair<GoodIDs, int>> runs) {
+        std::vector<GameResourceData> entries;
+        for (const auto& [good, count] : runs) entries.insert(entries.end(), count, {good});
+        SavedText::Cell cell("BagSystem_BagResourceDataStr");
+        SavedText::WriteList(cell, entries);
+    }
+    static void PresetPlace(float x, float z) {
+        PersistenceData<int>("MapAreaModel_MapAreaNextUnlockID").SetValue(5);
+        SavedText::Cell("BuildActorSystem_ActorDataStr").SetValue(ToJsonText(BuildActorData{{x, 0, z}}));
+    }
+
+    void DriveTo(const std::string& path) { RoverPilot(driver).DriveTo(Target::Of(Place(path))); }
+    /// Pushes the stick all the way, and leaves the finger down.
+    void Push(Vec2 direction) {
+        ASSERT_TRUE(driver.PlayUntil(RoverPilot::CanSteer, 5));
+        const Vec2 middle = Target::Point({0.5f, 0.4f}).Position();
+        driver.Press(middle);
+        driver.MoveTo(middle + direction * 200.0f);
+    }
+
+    static GameActor& Actor() { return *BuildActorManager::Instance().GetActiveActor(); }
+    static BlockList& Bag() { return GetSystem<BagSystem>().BagResources; }
+    static int Carried(GoodIDs good) { return static_cast<int>(Bag().AllOf(good).size()); }
+};
+
+TEST_F(ActorTest, TheBagHoldsSixtyInColumnsOfTenAndComesBackInOrder) {
+    PresetBag({{GangCai, 1}, {Money, 1}, {YeKe, 56}, {TaiKuai, 1}}); // coins are no blocks: a damaged entry
+    PresetPlace(3.2f, -4); // on the free crystal, which must not be picked before the bag is back
+    Start();
+    driver.Play(2);
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_EQ(Bag().Count(), 60);
+        EXPECT_EQ(Bag()[0].data.itemID, GangCai);
+        EXPECT_EQ(Bag()[57].data.itemID, TaiKuai);
+        const Vec3 first = Bag()[0].GetTransform().LocalPosition();
+        EXPECT_LT(Distance(Bag()[10].GetTransform().LocalPosition() - first, Vec3(0, 0, -0.25f)), 1e-4f);
+        EXPECT_LT(Distance(Bag()[59].GetTransform().LocalPosition() - first, Vec3(0, 2.25f, -1.25f)), 1e-4f);
+        EXPECT_EQ(GetSystem<BuildActorSystem>().PickResourceSumDatas.at(static_cast<int>(YeKe)).Value(), 2);
+        ComeBackAfter(1);
+        driver.Play(1);
+    }
+}
+
+TEST_F(ActorTest, EachCarLevelBringsItsVehicleAndSpeedAndKeepsPlaceAndBag) {
+    PresetBag({{YeKe, 12}});
+    PresetPlace(0, 1);
+    Start();
+    for (const auto& [level, name, speed] : {std::tuple(0, "Rover", 5.0f), {1, "Hauler", 6.5f}, {2, "Racer", 8.0f}}) {
+        const Vec2 parked = RoverPilot::Place();
+        GetSystem<BuildActorSystem>().SetActorCarLevel(level);
+        driver.Play(0.3);
+        EXPECT_EQ(Actor().Object().Name(), name);
+        EXPECT_EQ(RoverPilot::Place(), parked);
+        EXPECT_EQ(Actor().Object().FindAllInChildren<GameResourceItem>().size(), 12u);
+
+        Push({0, 1});
+        driver.Play(1);
+        driver.Release();
+        driver.Play(0.2);
+        EXPECT_NEAR(RoverPilot::Place().y - parked.y, speed, 0.3f);
+    }
+    driver.Play(10);
+    EXPECT_THAT(Scene::Current().FindAll<ActorBullet>().size(), testing::AllOf(testing::Ge(30u), testing::Le(42u)));
+}
+
+TEST_F(ActorTest, BuildingsRubbleAndTheBorderStopTheVehicle) {
+    Preset(BuildingType::MuBao, 1);
+    Start();
+    const auto driveBlindly = [&](Vec2 from, Vec2 direction) {
+        RoverPilot(driver).DriveTo(from);
+        Push(direction);
+        driver.Play(1.5);
+        driver.Release();
+        return RoverPilot::Place();
+    };
+    EXPECT_GT(driveBlindly({0, -5}, {0, -1}).y, -8);
+    EXPECT_LT(driveBlindly({0, 14}, {0, 1}).y, 17.6f);
+    EXPECT_GT(Distance(driveBlindly({-4.8f, -1}, {0, 1}), Vec2(-4.8f, 3)), 2.7f);
+    RoverPilot(driver).DriveTo(Vec2(-4.8f, 7)); // round the hub
+    EXPECT_TRUE(RoverPilot::FindWay({0, 22}).empty());
+}
+
+TEST_F(ActorTest, AtRestItPaysOneOfEachNeedPerTurnAndSkipsWhatItLacks) {
+    PresetBag({{YeKe, 4}, {GangCai, 1}});
+    PresetPlace(-3.6f, -0.6f);
+    Start();
+    driver.Play(1);
+    AppCurrencyModel& wallet = App::Instance().CurrencyModel;
+    wallet.Coin.SetValue(5);
+    auto& zone = Place("CommandHub/BuildZone").Get<BuildingDeliveryArea>();
+    int completions = 0;
+    zone.InitArea({{YeKe, 3}, {Money, 2}, {Gem, 1}}, [&] { ++completions; });
+    Push({0, 0.05f});
+    driver.Play(0.3);
+    EXPECT_EQ(Carried(YeKe), 4) << "nothing is handed over while the stick is held";
+
+    driver.Release();
+    ASSERT_TRUE(driver.PlayUntil([] { return Carried(YeKe) == 3; }, 0.2));
+    EXPECT_EQ(wallet.Coin.Value(), 4);
+    driver.Play(1);
+    EXPECT_THAT(zone.NeedResources(), testing::ElementsAre(ResourceInfoData(Gem, 1)));
+    EXPECT_EQ(wallet.Gem.Value(), 0);
+    EXPECT_NEAR(Bag()[1].GetTransform().LocalPosition().y - Bag()[0].GetTransform().LocalPosition().y, 0.25f, 1e-4f);
+
+    wallet.Gem.SetValue(2);
+    driver.Play(0.3);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(Actor().ActorState, ActorAnimState::Pause);
+    EXPECT_EQ(std::tuple(Carried(YeKe), wallet.Coin.Value(), wallet.Gem.Value()), std::tuple(1, 3, 1));
+}
+
+TEST_F(ActorTest, ACountedStoreTakesItsOwnGoodsUpToItsRoom) {
+    Preset(BuildingType::NLFSQ, 1);
+    PresetBag({{YeKe, 5}, {GangCai, 5}, {TaiKuai, 5}});
+    PresetPlace(0, 62);
+    Start();
+    auto& store = *Place("EnergyCell").FindInChildren<BuildingStoreNotPutArea>();
+    store.SetMaxStoreCount(3);
+    RoverPilot(driver).DriveTo(Target::Of(store.Object()));
+    driver.Play(0.8);
+    for (const GoodIDs good : {YeKe, GangCai, TaiKuai})
+        EXPECT_EQ(Carried(good), std::ranges::count(store.GetStoreIDs(), good) ? 2 : 5) << EnumName(good);
+}
+
+TEST_F(ActorTest, BatteriesAndGearsPassAFullBagAndAreCreditedEvenInFlight) {
+    Preset(BuildingType::NLFSQ, 1).outPutStoreRemainCount = 5;
+    Preset(BuildingType::ZBGC, 1).outPutStoreRemainCount = 3;
+    PresetBag({{YeKe, 60}});
+    PresetPlace(-7, 60);
+    PersistenceData<int>("JiJiaLifeSystem_LifeCount").SetValue(147);
+    Start();
+    DriveTo("EnergyCell/Output");
+    driver.Play(3);
+    EXPECT_EQ(GetSystem<JiJiaLifeSystem>().LifeCount.Value(), 149);
+    EXPECT_EQ(Place("EnergyCell/Output").Get<BuildingStoreArea>().Data.storedCount, 3);
+    EXPECT_TRUE(driver.PlayUntil([] { return !Target::Label("Your batteries are full.").Objects().empty(); }, 6));
+
+    DriveTo("GearFactory/Output");
+    const auto& gears = Place("GearFactory/Output").Get<BuildingStoreArea>();
+    ASSERT_TRUE(driver.PlayUntil([&] { return !gears.HasStoredResource(); }, 1));
+    ComeBackAfter(0);
+    driver.Play(0.5);
+    EXPECT_EQ(App::Instance().CurrencyModel.ZhuangBeiMoney.Value(), 3);
+    EXPECT_EQ(Carried(YeKe), 60);
+}
+
+TEST_F(ActorTest, DrivingOffEndsASaleAndPaysForAllThatHasLeftTheBag) {
+    Preset(BuildingType::JiLiShangDian, 1);
+    PresetBag({{GangCai, 20}});
+    PresetPlace(-2, 22);
+    Start();
+    driver.Play(1);
+    DriveTo("TradingPost/SellZone");
+    ASSERT_TRUE(driver.PlayUntil([] { return Carried(GangCai) == 15; }, 1));
+    Push({1, 0});
+    driver.Play(0.5);
+    driver.Release();
+    driver.Play(3);
+    EXPECT_EQ(Carried(GangCai), 15);
+    EXPECT_EQ(App::Instance().CurrencyModel.Coin.Value(), 30);
+}
+
+} // namespace
+} // namespace kelp
