@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "fight/equipment/EquipSystem.h"
 #include "fight/lives/JiJiaLifeSystem.h"
+#include "meta/tasks/TaskSystem.h"
 
 namespace kelp {
 namespace {
@@ -44,6 +45,8 @@ void GrantGoods(GoodIDs goods, int amount, GetRewardWay way) {
 void GrantEquip(int id, EquipQuality quality) {
     GetSystem<EquipSystem>().AddEquipToBag(Equip::Create(id, quality));
     StaticModule::EquipGet(id);
+    GetSystem<TaskSystem>().AddEquipGetCount();
+    GetSystem<TaskSystem>().AddEquipByQuality(quality);
 }
 
 } // namespace

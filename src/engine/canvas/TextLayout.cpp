@@ -29,6 +29,11 @@ std::optional<Color> ParseColor(std::string_view text) {
     return hasAlpha ? Color::FromHex(bits >> 8, static_cast<float>(bits & 255) / 255) : Color::FromHex(bits);
 }
 
+std::string_view Unquoted(std::string_view text) {
+    const bool isQuoted = text.size() >= 2 && text.starts_with('"') && text.ends_with('"');
+    return isQuoted ? text.substr(1, text.size() - 2) : text;
+}
+
 /// The tags that are open at a point of the text.
 struct OpenTags {
     /// False if it is no tag, or closes nothing.
@@ -41,7 +46,8 @@ struct OpenTags {
         } else if (tag == "/color" && !colors.empty()) {
             colors.pop_back();
         } else {
-            const auto color = tag.starts_with(ColorTag) ? ParseColor(tag.substr(ColorTag.size())) : std::nullopt;
+            const auto color =
+                tag.starts_with(ColorTag) ? ParseColor(Unquoted(tag.substr(ColorTag.size()))) : std::nullopt;
             if (!color) return false;
             colors.push_back(*color);
         }

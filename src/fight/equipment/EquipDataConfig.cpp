@@ -1,5 +1,6 @@
 #include "fight/equipment/EquipDataConfig.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/Resources.h"
 #include "shooter/equipment/ESkillUtils.h"
 #include "shooter/utils/Utils.h"
@@ -50,7 +51,7 @@ void EquipData::AfterRead(const DataReader& reader) {
     for (int step = 1; step <= EquipStepCount; ++step) {
         skillInfos[step - 1].quality = static_cast<EquipQuality>(step);
         const std::string problem = ESkillUtils::FindArgumentProblem(id, step, GetSkillParams(step));
-        if (!problem.empty()) steps.Item(step - 1).Fail(problem);
+        if (!problem.empty()) ReportFault(Format("content: {0}: {1}", steps.Item(step - 1).Where(), problem));
         if (const std::string tag = GetSkillDesTag(step); IsDescription(tag))
             Resources::MentionText(tag, reader.Where());
     }

@@ -50,7 +50,7 @@ struct EquipSkillInfo {
 /// One kind of equipment. Its lists by quality or step have six entries; steps count from 1.
 struct EquipData {
     KELP_FIELDS(id, nameTag, describeTag, type, groupId, levelInfos, levelUpCostDatas, skillInfos, allSkillDesTag, icon)
-    /// Fails on a list of the wrong length, and on a step that lacks what its skill reads.
+    /// Fails on a list of the wrong length, and reports a step that lacks what its skill reads.
     void AfterRead(const DataReader& reader);
 
     int ID() const { return id; }

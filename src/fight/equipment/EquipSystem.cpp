@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "fight/equipment/EquipDataConfig.h"
 #include "home/records/BuildingSystem.h"
+#include "meta/tasks/TaskSystem.h"
 
 namespace kelp {
 namespace {
@@ -94,6 +95,7 @@ void EquipSystem::HandleLevelUp(EquipPtr equip) {
     ++equip->level;
     HandleEquipChanged(equip);
     StaticModule::EquipLevelUp(equip->id);
+    GetSystem<TaskSystem>().AddEquipLevelUpCount();
 }
 
 void EquipSystem::HandleEquipReset(EquipPtr equip) {

@@ -1,6 +1,7 @@
 #include "core/app/App.h"
 #include "core/goods/PendingCredit.h"
 #include "core/goods/RewardClaimHandle.h"
+#include "fight/equipment/EquipSystem.h"
 #include "support/EngineTest.h"
 #include "support/Recorders.h"
 
@@ -69,6 +70,12 @@ TEST_F(RewardTest, RemovingAdsNeedsNoCountAndHidesTheBanner) {
     Claim({GoodIDs::RemoveAD, 0});
     EXPECT_TRUE(App::Instance().Model.IsAdRemoved.Value());
     EXPECT_FALSE(ads.IsBannerShowing());
+}
+
+TEST_F(RewardTest, EquipmentIsOnePieceWhoseCountIsItsQuality) {
+    Claim({RewardType::Equip, 14, 3}, true);
+    EXPECT_THAT(GetSystem<EquipSystem>().GetSortEquipsInBag(),
+                ElementsAre(Pointee(Equip{14, 1, EquipType::Armor, EquipQuality::Quality3})));
 }
 
 TEST_F(RewardTest, DataMayNameGoods) {

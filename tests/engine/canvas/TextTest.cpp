@@ -32,7 +32,7 @@ TEST_F(TextTest, BreaksLinesWhereAReaderWould) {
 }
 
 TEST_F(TextTest, TagsNestAndAnythingElseIsText) {
-    const auto styled = ParseRichText("a<color=#FF0000>b<b><color=black>c</color></b>d</color>e");
+    const auto styled = ParseRichText("a<color=\"#FF0000\">b<b><color=black>c</color></b>d</color>e");
     ASSERT_EQ(styled.size(), 5u);
     EXPECT_EQ(styled[1].color, Color::FromHex(0xff0000));
     EXPECT_EQ(styled[2].color, Color::Black());
