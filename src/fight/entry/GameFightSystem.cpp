@@ -6,6 +6,7 @@
 #include "core/audio/AudioClipHelper.h"
 #include "core/goods/RewardClaimHandle.h"
 #include "engine/scene/Scene.h"
+#include "meta/tasks/TaskSystem.h"
 #include "shooter/stage/InGameStatistics.h"
 #include "shooter/stage/STGMain.h"
 #include "ui/dialogs/DialogManager.h"
@@ -39,6 +40,7 @@ void GameFightSystem::EnterFightScene(EnterFightType enterType) {
     hasLeftFight = false;
     Scene::Current().Load(FightScene);
     HandleCurrentLevelFight();
+    GetSystem<TaskSystem>().AddFightCount();
 }
 
 void GameFightSystem::HandleCurrentLevelFight() {
@@ -65,6 +67,13 @@ void GameFightSystem::LeaveFight(FightResultType result, const std::vector<Rewar
     ResultType = result;
     HandleFightReward(awards);
     EnterBuildScene();
+    HandleFightEndTaskData();
+}
+
+void GameFightSystem::HandleFightEndTaskData() {
+    const InGameStatistics& statistics = InGameStatistics::Instance();
+    GetSystem<TaskSystem>().AddKillEnemyCount(statistics.killedEnemies.Value());
+    GetSystem<TaskSystem>().AddKillBossCount(statistics.killedBosses.Value());
 }
 
 void GameFightSystem::HandleFightReward(const std::vector<RewardData>& awards) {

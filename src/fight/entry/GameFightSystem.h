@@ -37,6 +37,7 @@ private:
     void HandleCurrentLevelFight();
     void LeaveFight(FightResultType result, const std::vector<RewardData>& awards);
     static void HandleFightReward(const std::vector<RewardData>& awards);
+    static void HandleFightEndTaskData();
     void EnterBuildScene();
     Routine DelayLoadBuildScene();
 

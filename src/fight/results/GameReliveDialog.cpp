@@ -7,6 +7,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/tween/Animator.h"
 #include "fight/results/GameFailDialog.h"
+#include "meta/tasks/TaskSystem.h"
 #include "shooter/stage/Constant.h"
 #include "shooter/stage/STGMain.h"
 #include "ui/dialogs/DialogManager.h"
@@ -63,6 +64,7 @@ void GameReliveDialog::OnRelifeDiamondClicked() {
     diamonds.Add(-diamond);
     Relive();
     StaticModule::UseDiamond(diamond, UseCurrencyType::Relive);
+    GetSystem<TaskSystem>().AddCostDiamondCount(diamond);
 }
 
 void GameReliveDialog::OnDropClicked() {

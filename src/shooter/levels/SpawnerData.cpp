@@ -60,6 +60,12 @@ void AddWave(SpawnerData& level, const WaveEntry& wave) {
 
 } // namespace
 
+StageAwards StageAwards::FromPairs(const std::vector<Vec2Int>& pairs) {
+    StageAwards result;
+    for (const Vec2Int& pair : pairs) result.awards.emplace_back(RewardType::Good, pair.x, pair.y);
+    return result;
+}
+
 void SpawnerData::Read(const DataReader& reader) {
     LevelEntry entry;
     ReadFields(reader, entry);

@@ -14,7 +14,10 @@ struct StageData {
 
 /// All that a player has earned once a wave is out.
 struct StageAwards {
-    KELP_FIELDS(awards)
+    /// From pairs of a goods id and a count.
+    static StageAwards FromPairs(const std::vector<Vec2Int>& pairs);
+    /// Data gives only the list.
+    void Read(const DataReader& reader) { ReadValue(reader, awards); }
 
     std::vector<RewardData> awards;
 };

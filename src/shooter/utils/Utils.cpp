@@ -44,8 +44,11 @@ void Utils::PlayParticle(Transform& target) {
 }
 
 void Utils::DestroyActiveChildren(Transform& parent) {
-    for (Transform* child : parent.Children())
-        if (child->Object().IsActiveInScene()) child->Object().Destroy();
+    for (Transform* child : std::vector(parent.Children())) {
+        if (!child->Object().IsActiveInScene()) continue;
+        child->Object().SetActive(false); // or it would share this frame's layout with its replacement
+        child->Object().Destroy();
+    }
 }
 
 void Utils::DestroyChildrenExclude(Transform& parent, const SceneObject& exclude) {
