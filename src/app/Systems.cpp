@@ -7,7 +7,11 @@
 #include "home/actor/BagSystem.h"
 #include "home/actor/BuildActorSystem.h"
 #include "home/areas/MapAreaSystem.h"
+#include "home/flyshop/FlyShopSystem.h"
+#include "home/guide/BuildGuideSystem.h"
 #include "home/joystick/JoystickSystem.h"
+#include "home/level/PlayerLevelSystem.h"
+#include "home/offline/OfflineRewardSystem.h"
 #include "home/records/BuildingSystem.h"
 #include "home/research/PowerSystem.h"
 #include "home/research/TechSystem.h"
@@ -25,13 +29,17 @@ void App::InitSystem() {
     SystemGroup.RegisterSystem<MapAreaSystem>();
     SystemGroup.RegisterSystem<RobotSystem>();
     SystemGroup.RegisterSystem<PowerSystem>();
+    SystemGroup.RegisterSystem<BuildGuideSystem>();
     SystemGroup.RegisterSystem<GameFightSystem>();
+    SystemGroup.RegisterSystem<FlyShopSystem>();
     SystemGroup.RegisterSystem<BuildActorSystem>();
     SystemGroup.RegisterSystem<TalentSystem>();
     SystemGroup.RegisterSystem<TaskSystem>();
     SystemGroup.RegisterSystem<RemoteControlSystem>();
+    SystemGroup.RegisterSystem<OfflineRewardSystem>();
     SystemGroup.RegisterSystem<JiJiaLifeSystem>();
     SystemGroup.RegisterSystem<EquipSystem>();
+    SystemGroup.RegisterSystem<PlayerLevelSystem>();
 }
 
 } // namespace kelp

@@ -8,6 +8,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Engine.h"
+#include "services/account/LocalUserData.h"
 #include "ui/dialogs/DialogManager.h"
 
 namespace kelp {
@@ -28,6 +29,7 @@ App::App() {
     Random::Seed(seed);
     SceneElementManager::Instance().Init();
     Engine::Current().targetFrameRate = FramesPerSecond;
+    LocalUser = std::make_shared<LocalUserData>();
     InitSystem();
     VDebug::Log(
         Format("App instantiate. seed:{0},version:{1},day:{2}", seed, Product::Version, Model.GetNewPlayerDay()));

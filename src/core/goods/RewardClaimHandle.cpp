@@ -6,10 +6,13 @@
 #include "fight/equipment/EquipSystem.h"
 #include "fight/lives/JiJiaLifeSystem.h"
 #include "meta/tasks/TaskSystem.h"
+#include "home/level/PlayerLevelSystem.h"
+#include "home/offline/OfflineRewardSystem.h"
 
 namespace kelp {
 namespace {
 
+constexpr int MinutesPerHour = 60;
 constexpr int LeastCoinsPerOfflineHour = 3000;
 
 struct RewardAnimations {
@@ -22,7 +25,7 @@ void GrantCoins(int coins, GetRewardWay way) {
 }
 
 void GrantOfflineHours(int hours, GetRewardWay way) {
-    const int rate = LeastCoinsPerOfflineHour;
+    const int rate = std::max(OfflineRewardSystem::GetOfflineRewardByTime(MinutesPerHour), LeastCoinsPerOfflineHour);
     GrantCoins(SaturateToInt(std::int64_t{hours} * rate), way);
 }
 
@@ -37,6 +40,7 @@ void GrantGoods(GoodIDs goods, int amount, GetRewardWay way) {
         case GoodIDs::ZhuangBeiMoney: return wallet.ZhuangBeiMoney.Add(amount);
         case GoodIDs::SilverKey: return wallet.SilverKey.Add(amount);
         case GoodIDs::GoldenKey: return wallet.GoldenKey.Add(amount);
+        case GoodIDs::PlayerExp: GetSystem<PlayerLevelSystem>().AddExp(amount); return;
         case GoodIDs::OfflineRewardOneHourMoney: return GrantOfflineHours(amount, way);
         default: return; // blocks exist only on the map
     }

@@ -1,6 +1,9 @@
 #include "core/time/OnlineTimeManager.h"
 
+#include "core/app/App.h"
 #include "engine/scene/SceneObject.h"
+#include "home/offline/OfflineRewardSystem.h"
+#include "services/account/LocalUserData.h"
 
 namespace kelp {
 namespace {
@@ -29,13 +32,15 @@ void OnlineTimeManager::OnFrame() {
 }
 
 DateTime OnlineTimeManager::GetNowRealTime() const {
-    return Clock::Now().AddSeconds(onlineTime);
+    return App::Instance().LocalUser->User.GetLoginTime().AddSeconds(onlineTime);
 }
 
-void OnlineTimeManager::SetOfflineTime() const {}
+void OnlineTimeManager::SetOfflineTime() const {
+    GetSystem<OfflineRewardSystem>().SetOfflineTime(GetNowRealTime());
+}
 
 bool OnlineTimeManager::CanUseServerTime() const {
-    return false;
+    return App::Instance().LocalUser->User.HasLoginTime();
 }
 
 } // namespace kelp

@@ -21,6 +21,9 @@ public:
     void ChangeShopState(FlyShopState state);
     void ClaimReward();
 
+    /// Makes a store stack its blocks on a small pad.
+    static void UseRewardLayout(BuildingStoreArea& store);
+
     FlyShopState ShopState = FlyShopState::Left;
 
 private:
@@ -33,6 +36,8 @@ private:
     void Land();
     void Leave();
     void GiveReward();
+    /// Null for goods that are not blocks.
+    const Ref<BuildingStoreArea>* StoreOf(GoodIDs goods) const;
     void DropBlock(GoodIDs goods, BuildingStoreArea& store);
     void FlyToCounter(ResourceInfoData entry);
 

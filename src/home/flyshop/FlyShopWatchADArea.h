@@ -25,6 +25,8 @@ private:
     void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
     void Claim();
+    /// The button, with its last movement ended.
+    Transform& StoppedCube();
 
     Ref<BuildingJLSD> buildingJLSD;
     Ref<ModelView> watchADCubeBtn;

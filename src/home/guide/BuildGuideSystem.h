@@ -2,6 +2,7 @@
 
 #include "core/app/KelpSystem.h"
 #include "core/save/PersistenceData.h"
+#include "home/buildings/BuildingBase.h"
 
 namespace kelp {
 
@@ -24,6 +25,8 @@ public:
     void FinishNowGuide() { GuideID.Add(1); }
     /// Shows the step's target, if it has one, and then calls back.
     static void HandleGuideTargetAnim(const BuildGuideData& guideData, Action callBack);
+    /// Turns the camera to the first building of a kind and back. Without such a focus record it calls back at once.
+    static void PointAtBuilding(BuildingType kind, BeFocusedType reason, Action callBack = {});
 
     PersistenceData<int> GuideID; // the next step; one counts as passed from the moment it shows
 };

@@ -6,6 +6,7 @@
 #include "core/jobs/JobUtils.h"
 #include "core/time/DataFormater.h"
 #include "engine/device/Device.h"
+#include "home/guide/BuildGuideSystem.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/loading/LoadingSceneDialog.h"
 #include "ui/loading/TransitionManager.h"
@@ -42,7 +43,11 @@ Routine Loading::Launch() {
     Guarded("signing in", SignIn); // the launch does not depend on it
     co_yield Wait::Seconds(_waitDuration);
     StaticModule::GameFlow_LoadingCompleted();
-    EnterGame();
+    BuildGuideSystem& guide = GetSystem<BuildGuideSystem>();
+    if (guide.GuideID.Value() == BuildGuideSystem::FirstGuideID)
+        guide.CheckGuide(IfAlive(this, [this] { EnterGame(); }));
+    else
+        EnterGame();
 }
 
 void Loading::SignIn() {

@@ -1,0 +1,63 @@
+#include "home/startup/BuildingGameManager.h"
+
+#include "core/ads/ADMudule.h"
+#include "core/jobs/JobUtils.h"
+#include "fight/entry/GameFightSystem.h"
+#include "home/areas/MapAreaSystem.h"
+#include "home/guide/BuildGuideSystem.h"
+#include "home/offline/OfflineRewardSystem.h"
+#include "ui/dialogs/DialogManager.h"
+#include "ui/localization/LocalizationManager.h"
+#include "ui/screens/YesNoDialog.h"
+
+namespace kelp {
+
+KELP_COMPONENT(BuildingGameManager);
+
+namespace {
+
+constexpr float StartUpDelay = 0.2f; // seconds
+
+bool WasLastFight(EnterFightType entry, FightResultType result) {
+    const GameFightSystem& fights = GetSystem<GameFightSystem>();
+    return fights.EnterType == entry && fights.ResultType == result;
+}
+
+} // namespace
+
+void BuildingGameManager::HandleAwake() {
+    hasShowFailGuide.Open("BuildingGameManager_HasShowFailGuide", false);
+    JobUtils::Delay(this, StartUpDelay, [this] { RunStartUpChain(); });
+}
+
+void BuildingGameManager::RunStartUpChain() {
+    CheckFightResult(); // first, since the new area may be what the guide waits for
+    if (!GetSystem<BuildGuideSystem>().CheckGuide()) ShowFirstDueScreen();
+    ADMudule::ShowBanner();
+}
+
+void BuildingGameManager::CheckFightResult() {
+    if (WasLastFight(EnterFightType::DiDong, FightResultType::Win)) GetSystem<MapAreaSystem>().UnlockNewArea();
+}
+
+void BuildingGameManager::ShowFirstDueScreen() {
+    OfflineRewardSystem& offline = GetSystem<OfflineRewardSystem>();
+    if (NeedsFailGuide()) {
+        GetDialog<YesNoDialog>().Show(
+            LocalizationManager::GetTextByTag("guide_point"), LocalizationManager::GetTextByTag("guide_fail"),
+            IfAlive(this, [this] { HandleFailGuide(); }), LocalizationManager::GetTextByTag("ok"));
+    } else if (offline.CanGetOfflineReward()) {
+        offline.ShowOfflineReward();
+    }
+}
+
+bool BuildingGameManager::NeedsFailGuide() const {
+    return WasLastFight(EnterFightType::ChuanSongMen, FightResultType::Fail) && !hasShowFailGuide.Value();
+}
+
+void BuildingGameManager::HandleFailGuide() {
+    hasShowFailGuide.SetValue(true);
+    BuildGuideSystem::PointAtBuilding(BuildingType::JJSD, BeFocusedType::LevelUp);
+}
+
+} // namespace kelp
