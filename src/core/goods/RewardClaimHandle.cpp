@@ -5,9 +5,9 @@
 #include "engine/base/Log.h"
 #include "fight/equipment/EquipSystem.h"
 #include "fight/lives/JiJiaLifeSystem.h"
-#include "meta/tasks/TaskSystem.h"
 #include "home/level/PlayerLevelSystem.h"
 #include "home/offline/OfflineRewardSystem.h"
+#include "meta/tasks/TaskSystem.h"
 
 namespace kelp {
 namespace {
