@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Animator.h"
 #include "home/areas/MapAreaSystem.h"
+#include "home/guide/GuideLineManager.h"
 
 namespace kelp {
 
@@ -23,6 +24,7 @@ void MapAreaManager::OnEnable() {
 }
 
 void MapAreaManager::RefreshGates(bool withAnimation) {
+    if (GuideLineManager* guideLine = GuideLineManager::Existing()) guideLine->HideLine();
     for (std::size_t i = 0; i < fightEnterAreas.size(); ++i) {
         const bool isShown = GetSystem<MapAreaSystem>().CanShowArea(fightEnterAreas[i]->GetAreaID());
         fightEnterAreaObjs.at(i)->SetActive(isShown);

@@ -8,6 +8,7 @@
 #include "home/areas/MapAreaSystem.h"
 #include "home/cameras/CameraAnimManager.h"
 #include "home/cameras/OrbitCamera.h"
+#include "home/guide/BuildGuideSystem.h"
 #include "home/panels/BuildingInfoPanel.h"
 #include "home/records/BuildingLevelUpConfig.h"
 #include "home/records/BuildingStoreMaxConfig.h"
@@ -156,7 +157,10 @@ void BuildingItem::HandleSelfLevelUp() {
 }
 
 void BuildingItem::ShowWhatIsNext() {
-    if (NeedGuideFight()) HandleMapAreaShowAnim();
+    if (NeedGuideFight())
+        HandleMapAreaShowAnim();
+    else
+        GetSystem<BuildGuideSystem>().CheckGuide({});
 }
 
 void BuildingItem::HandleMapAreaShowAnim() {
@@ -170,7 +174,7 @@ void BuildingItem::RevealGate() {
     if (!point) return;
     const Action leadToGate = [] {
         const Action showLine = [] { GetSystem<MapAreaSystem>().Model->ShowAreaGuideLine.SetValue(true); };
-        showLine();
+        GetSystem<BuildGuideSystem>().CheckGuide(showLine);
     };
     OrbitCamera::Instance().TurnToTargetAndBack(*point, leadToGate, GateCameraMoveTime, GateCameraHoldTime);
     JobUtils::Delay(this, GateShowDelay, [this] {

@@ -5,6 +5,7 @@
 #include "engine/tween/Animator.h"
 #include "home/buildings/BuildingManager.h"
 #include "home/cameras/OrbitCamera.h"
+#include "home/guide/BuildGuideSystem.h"
 #include "home/research/TechConfig.h"
 #include "home/research/TechDisplays.h"
 #include "home/research/TechSystem.h"
@@ -52,6 +53,7 @@ void BuildingTech::FinishCreateDeliveryResources() {
     Construct([this] {
         Refresh();
         HandleBeFocused(BeFocusedType::LevelUp);
+        GetSystem<BuildGuideSystem>().CheckGuide({});
     });
 }
 

@@ -4,9 +4,11 @@
 #include "core/jobs/JobUtils.h"
 #include "engine/base/Log.h"
 #include "home/actor/BuildActorSystem.h"
+#include "home/offline/OfflineRewardDialog.h"
 #include "home/records/BuildingSystem.h"
 #include "home/research/TechConfig.h"
 #include "home/robots/RobotSystem.h"
+#include "ui/dialogs/DialogManager.h"
 
 namespace kelp {
 
@@ -68,6 +70,8 @@ void TechSystem::UnlockNowTech() {
     if (!step) return;
     StaticModule::TechLevelUp(step->IntID);
     Apply(*step);
+    if (step->Effect() == TechEffect::RobotCount && GetSystem<RobotSystem>().UnlockRobotCount.Value() == 1)
+        GetDialog<OfflineRewardNoticeDialog>().Activate();
 }
 
 void TechSystem::FixTech() {

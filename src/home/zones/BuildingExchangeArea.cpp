@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
 #include "home/buildings/BuildingItem.h"
+#include "home/display/BuildMainUIPanel.h"
 #include "home/records/BuildingSystem.h"
 #include "home/zones/GameResourceItem.h"
 
@@ -50,7 +51,8 @@ void BuildingExchangeArea::HideExchangeRewardUI() {
 }
 
 Transform* BuildingExchangeArea::GetExchangeRewardAnimEndPoint() const {
-    return nullptr;
+    const BuildMainUIPanel* display = BuildMainUIPanel::Existing();
+    return display ? display->coinTran.Get() : nullptr;
 }
 
 void ExchangeStore::OnEnable() {
