@@ -18,7 +18,8 @@ using Cell = std::pair<int, int>; // counted from the goal
 GroundMap::GroundMap(std::vector<Outline> walls, std::vector<Outline> detours, float clearance)
     : walls(std::move(walls)), detours(std::move(detours)), clearance(clearance) {}
 
-std::vector<Vec2> GroundMap::FindWay(Vec2 from, Vec2 to) const {
+std::vector<Vec2> GroundMap::FindWay(Vec2 from, Vec2 place) const {
+    const Vec2 to = StandingPlaceNear(place);
     struct Visit {
         float cost;
         Cell previous;
@@ -46,6 +47,13 @@ std::vector<Vec2> GroundMap::FindWay(Vec2 from, Vec2 to) const {
     for (Cell cell = goal; cell != start;) way.push_back(pointOf(cell = visits.at(cell).previous));
     std::ranges::reverse(way);
     return way;
+}
+
+Vec2 GroundMap::StandingPlaceNear(Vec2 place) const {
+    for (float gap = 0; gap < clearance; gap += CellSize)
+        for (const Vec2& side : {Vec2(0, -1), Vec2(0, 1), Vec2(-1, 0), Vec2(1, 0)})
+            if (!Touches(walls, place + side * gap, clearance)) return place + side * gap;
+    return place;
 }
 
 float GroundMap::CostAt(Vec2 point, Vec2 from) const {

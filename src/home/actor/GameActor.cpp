@@ -1,5 +1,6 @@
 #include "home/actor/GameActor.h"
 
+#include "fight/entry/EnterFightDialog.h"
 #include "home/actor/ActorBagController.h"
 #include "home/actor/BuildActorSystem.h"
 #include "home/cameras/GameCamera.h"
@@ -10,12 +11,15 @@
 #include "home/zones/BuildingExchangeArea.h"
 #include "home/zones/BuildingStoreArea.h"
 #include "home/zones/BuildingStoreNotPutArea.h"
+#include "ui/dialogs/DialogManager.h"
 
 namespace kelp {
 
 KELP_COMPONENT(GameActor);
 
 namespace {
+
+constexpr double GateTurnSeconds = 0.5;
 
 BuildingBase* MetUIAnimArea(const Collider& other) {
     BuildingBase* area = MetArea(other);
@@ -68,8 +72,22 @@ void GameActor::OnTriggerStay(Collider& other) {
         case BuildingType::ResourceExchange: return ExchangeResource(dynamic_cast<BuildingExchangeArea&>(*area));
         case BuildingType::ResourceStoreCostNotPut:
             return PutResourceToNotPutCostStore(dynamic_cast<BuildingStoreNotPutArea&>(*area));
+        case BuildingType::DiDong: return HandleEnterFight(EnterFightType::DiDong);
         default: return;
     }
+}
+
+Action GameActor::PassGate(bool GameActor::*isOpen) {
+    if (!TakeInterval(lastTriggerUITime, GateTurnSeconds)) return {};
+    if (ActorState != ActorAnimState::Idle || this->*isOpen) return {};
+    this->*isOpen = true;
+    ActorState = ActorAnimState::Pause;
+    return IfAlive(this, [this, isOpen] { this->*isOpen = false; });
+}
+
+void GameActor::HandleEnterFight(EnterFightType type) {
+    if (const Action onClose = PassGate(&GameActor::hasShowEnterFightDialog))
+        GetDialog<EnterFightDialog>().Show(type, onClose);
 }
 
 } // namespace kelp

@@ -11,6 +11,7 @@ class BuildingDeliveryArea;
 class BuildingExchangeArea;
 class BuildingStoreArea;
 class BuildingStoreNotPutArea;
+enum class EnterFightType : int;
 enum class GoodIDs : int;
 
 /// The actor picks up in any state, but hands over and opens screens only in Idle. Pause lasts until the joystick is
@@ -60,7 +61,7 @@ private:
 
     /// If a gate's screen may open now, pauses the actor and returns what must be called when the screen closes.
     Action PassGate(bool GameActor::*isOpen);
-    void HandleEnterFight();
+    void HandleEnterFight(EnterFightType type);
     void HandleEnterSelectLevel();
     void HandleEnterJiJiaGrowArea();
 

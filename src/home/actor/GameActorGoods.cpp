@@ -11,6 +11,7 @@
 #include "home/actor/BagSystem.h"
 #include "home/actor/BuildActorSystem.h"
 #include "home/actor/GameActor.h"
+#include "home/display/BuildMainUIPanel.h"
 #include "home/production/Interval.h"
 #include "home/zones/BuildingDeliveryArea.h"
 #include "home/zones/BuildingExchangeArea.h"
@@ -74,21 +75,21 @@ void GameActor::PickResource(BuildingStoreArea& store) {
 void GameActor::PickZhuangBeiMoney(BuildingStoreArea& store) {
     UseUpTopBlock(store);
     const Action credit = PendingCredit::Owe([] { Wallet().ZhuangBeiMoney.Add(1); });
-    credit();
+    BuildMainUIPanel::Instance().ShowGetZhuangBeiMoneyRewardAnim(GamePosToUI(GetTransform().Position()), credit, 1);
 }
 
 void GameActor::PickDianChi(BuildingStoreArea& store) {
     if (GetSystem<JiJiaLifeSystem>().CheckAddLifeFull(++pickDianChiCount)) {
         if (!TakeInterval(lastNoticeTime, FullNoticeSeconds)) return;
         FloatingWindow::Instance().Show(LocalizationManager::GetTextByTag("life_full"));
-        return;
+        return BuildMainUIPanel::Instance().ShowDianChiFullAnim();
     }
     UseUpTopBlock(store);
     const Action credit = PendingCredit::Owe([actor = Ref(*this)] {
         GetSystem<JiJiaLifeSystem>().LifeCount.Add(1);
         if (actor && actor->pickDianChiCount > 0) --actor->pickDianChiCount;
     });
-    credit();
+    BuildMainUIPanel::Instance().ShowGetDianChiRewardAnim(GamePosToUI(GetTransform().Position()), credit);
 }
 
 bool GameActor::MayHandOver(DateTime& stamp) const {

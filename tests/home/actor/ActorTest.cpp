@@ -1,5 +1,6 @@
 #include "core/app/App.h"
 #include "core/save/SavedText.h"
+#include "engine/physics/Plane.h"
 #include "fight/lives/JiJiaLifeSystem.h"
 #include "home/actor/ActorBagController.h"
 #include "home/actor/ActorShoot.h"
@@ -102,6 +103,23 @@ TEST_F(ActorTest, BuildingsRubbleAndTheBorderStopTheVehicle) {
     EXPECT_TRUE(RoverPilot::FindWay({0, 22}).empty());
 }
 
+TEST_F(ActorTest, EveryZoneOfTheWholeBaseCanBeReached) {
+    for (const BuildingType type : EnumValues<BuildingType>())
+        if (type >= BuildingType::MuBao && type != BuildingType::DiDong) Preset(type, 1);
+    for (int panel = 1; panel < 8; ++panel) Preset(BuildingType::TYNBan, 1, panel);
+    Preset(BuildingType::JBFYD, 1, 1);
+    PresetPlace(0, 30);
+    Start();
+    driver.Play(1);
+    const auto zones = Scene::Current().Find("Buildings")->FindAllInChildren<BuildingBase>(Search::IncludeInactive);
+    EXPECT_GT(zones.size(), 50u);
+    for (const BuildingBase* zone : zones) {
+        if (zone->GetBuildingType() >= BuildingType::MuBao) continue;
+        const Vec2 place = Flatten(zone->GetTransform().Position(), PhysicsPlane::XZ);
+        EXPECT_FALSE(RoverPilot::FindWay(place).empty()) << zone->Object().Path();
+    }
+}
+
 TEST_F(ActorTest, AtRestItPaysOneOfEachNeedPerTurnAndSkipsWhatItLacks) {
     PresetBag({{YeKe, 4}, {GangCai, 1}});
     PresetPlace(-3.6f, -0.6f);
@@ -160,6 +178,7 @@ TEST_F(ActorTest, BatteriesAndGearsPassAFullBagAndAreCreditedEvenInFlight) {
     DriveTo("GearFactory/Output");
     const auto& gears = Place("GearFactory/Output").Get<BuildingStoreArea>();
     ASSERT_TRUE(driver.PlayUntil([&] { return !gears.HasStoredResource(); }, 1));
+    EXPECT_LT(App::Instance().CurrencyModel.ZhuangBeiMoney.Value(), 3);
     ComeBackAfter(0);
     driver.Play(0.5);
     EXPECT_EQ(App::Instance().CurrencyModel.ZhuangBeiMoney.Value(), 3);
