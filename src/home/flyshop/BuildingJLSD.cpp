@@ -32,6 +32,7 @@ constexpr float SkyHeight = 10;
 constexpr float CheckInterval = 1;
 constexpr float StoreLayoutDelay = 0.2f;
 constexpr float FlightTime = 3;
+constexpr float FadeTime = 0.4f; // the top of the flight is in view, so the shop grows and shrinks there
 constexpr float CameraMoveTime = 1;
 constexpr float LandedEffectDelay = 2;
 constexpr float BlockTime = 0.05f; // a block's flight, and the gap to the next
@@ -130,6 +131,8 @@ void BuildingJLSD::Land() {
     AudioClipHelper::Instance().PlayFlyShop();
     flyShop->SetPosition({flyShopLandPoint.x, SkyHeight, flyShopLandPoint.z});
     flyShop->Object().SetActive(true);
+    flyShop->SetLocalScale(Vec3(0));
+    Tween::Scale(*flyShop, 1, FadeTime);
     Tween::Move(*flyShop, flyShopLandPoint, FlightTime).OwnedBy(this).OnComplete([this] {
         lastShopLandedTime = Clock::Now();
         ChangeShopState(FlyShopState::Landed);
@@ -141,6 +144,7 @@ void BuildingJLSD::Land() {
 
 void BuildingJLSD::Leave() {
     AudioClipHelper::Instance().PlayFlyShop();
+    Tween::Scale(*flyShop, 0, FadeTime).Delay(FlightTime - FadeTime);
     Tween::MoveY(*flyShop, SkyHeight, FlightTime).OwnedBy(this).OnComplete([this] {
         lastShopLeftTime = Clock::Now();
         ChangeShopState(FlyShopState::Left);

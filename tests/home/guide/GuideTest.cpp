@@ -1,0 +1,82 @@
+#include "core/app/App.h"
+#include "engine/render/LineView.h"
+#include "engine/scene/SceneObject.h"
+#include "fight/entry/GameFightSystem.h"
+#include "home/buildings/BuildingManager.h"
+#include "home/cameras/OrbitCamera.h"
+#include "home/guide/BuildGuideConfig.h"
+#include "home/guide/BuildGuideSystem.h"
+#include "home/guide/GuideLineManager.h"
+#include "support/PlayTest.h"
+
+namespace kelp {
+namespace {
+
+class GuideTest : public PlayTest {
+protected:
+    void ComeHomeFrom(EnterFightType entry, FightResultType result) {
+        GetSystem<GameFightSystem>().EnterType = entry;
+        GetSystem<GameFightSystem>().ResultType = result;
+        App::Instance().EnterGame();
+        Do("wait 1");
+    }
+};
+
+TEST_F(GuideTest, TheLineLeadsToTheBurrowWhoseWinOpensTheAreaBeforeTheGuideLooks) {
+    Do(R"(preset int:BuildGuideSystem_GuideID 7
+          preset string:BuildingModel_TYNBan '{"target":[{"type":106,"level":1,"levelMax":1}]}')");
+    StartAtHome();
+    const auto line = [] { return GuideLineManager::Instance().Object().Get<LineView>().points; };
+    EXPECT_THAT(line(), testing::ElementsAre(Vec3(0, 1, -5), Vec3(0, 1, 13)));
+
+    ComeHomeFrom(EnterFightType::DiDong, FightResultType::Fail);
+    Do("expect hidden BuildGuideSimpleDialog\nexpect hidden YesNoDialog");
+    ComeHomeFrom(EnterFightType::DiDong, FightResultType::Win);
+    Do("expect saved int:MapAreaModel_MapAreaNextUnlockID == 3\nexpect visible \"New Ground\"");
+    EXPECT_THAT(line(), testing::IsEmpty());
+}
+
+TEST_F(GuideTest, OnlyTheFirstLostMissionPointsToTheMechaBay) {
+    Preset("mid");
+    StartAtHome();
+    ComeHomeFrom(EnterFightType::ChuanSongMen, FightResultType::Fail);
+    Do("expect visible \"Tip\"\ntap YesNoDialog/Ok\nwait 1");
+    EXPECT_EQ(OrbitCamera::Instance().CameraState, CameraState::Guidance);
+    ComeHomeFrom(EnterFightType::ChuanSongMen, FightResultType::Fail);
+    Do("expect hidden YesNoDialog");
+}
+
+TEST_F(GuideTest, EveryContinuationRunsOnceWhenTheDueStepsAreDone) {
+    Preset("mid");
+    StartAtHome();
+    BuildGuideSystem& guide = GetSystem<BuildGuideSystem>();
+    int calls = 0;
+    EXPECT_FALSE(guide.CheckGuide([&] { ++calls; }));
+    EXPECT_EQ(std::exchange(calls, 0), 1);
+
+    guide.GuideID.SetValue(9); // three steps are due
+    EXPECT_TRUE(guide.CheckGuide([&] { ++calls; }));
+    EXPECT_TRUE(guide.CheckGuide([&] { ++calls; }));
+    Do("tap BuildGuideSimpleDialog/Ok\nwait until visible \"Mecha Bay\"\ntap BuildGuideSimpleDialog/Ok\nwait 2");
+    EXPECT_EQ(calls, 0);
+    Do("wait 2");
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(GuideTest, EveryShippedStepHasItsTextAndItsFocusRecords) {
+    Preset("returning");
+    StartAtHome();
+    for (const BuildGuideData& step : BuildGuideConfig::Instance().All()) {
+        SCOPED_TRACE(step.intID);
+        EXPECT_EQ(step.guideImgs.size(), step.allDesTags.size());
+        EXPECT_EQ(step.GetAllDesStr().empty(), step.guideType == BuildGuideType::Detail);
+        if (step.targetData.type != BuildGuideTargetType::Building) continue;
+        const BuildingBase* target =
+            BuildingManager::Instance().FindBuildingItem(static_cast<BuildingType>(step.targetData.id), 0);
+        EXPECT_TRUE(target && target->GetBeFocusedData(BeFocusedType::Create) &&
+                    target->GetBeFocusedData(BeFocusedType::LevelUp));
+    }
+}
+
+} // namespace
+} // namespace kelp
