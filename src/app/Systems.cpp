@@ -16,12 +16,14 @@
 #include "home/research/PowerSystem.h"
 #include "home/research/TechSystem.h"
 #include "home/robots/RobotSystem.h"
+#include "services/account/LocalUserSystem.h"
 #include "meta/tasks/TaskSystem.h"
 
 namespace kelp {
 
 // The order is fixed (docs/architecture.md): a system's Init may use only the systems above it.
 void App::InitSystem() {
+    SystemGroup.RegisterSystem<LocalUserSystem>();
     SystemGroup.RegisterSystem<JoystickSystem>();
     SystemGroup.RegisterSystem<BagSystem>();
     SystemGroup.RegisterSystem<BuildingSystem>();

@@ -1,11 +1,20 @@
 #include "core/analytics/IStaticDelegate.h"
 
+#include "services/analytics/Sinks.h"
 #include "engine/base/RunState.h"
 
 namespace kelp {
 namespace {
 
 struct Sinks {
+    Sinks() {
+        _statics.push_back(std::make_unique<AppPlatformStatic>());
+        _statics.push_back(std::make_unique<GameEventsStatic>());
+        _statics.push_back(std::make_unique<SocialStatic>());
+        _statics.push_back(std::make_unique<AttributionStatic>());
+        _statics.push_back(std::make_unique<LiveOpsStatic>());
+    }
+
     bool isOpen = true;
     std::vector<std::unique_ptr<IStatic>> _statics;
 };

@@ -14,6 +14,7 @@ public:
 
     /// From now on requests reach the real desktop. Needs an open window.
     void Connect() { isConnected = true; }
+    bool IsConnected() const { return isConnected; }
 
     /// Shows an http or https address in the browser, or a mailto address in the mail program. Any other address,
     /// like a desktop without such a program, gives only a log line.

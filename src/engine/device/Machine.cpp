@@ -1,6 +1,7 @@
 #include "engine/device/Machine.h"
 
 #include <ifaddrs.h>
+#include <netdb.h>
 #include <net/if.h>
 #include <openssl/sha.h>
 #include <sys/utsname.h>
@@ -68,6 +69,19 @@ bool Machine::HasNetwork() {
         found = ReachesOutside(*interface);
     freeifaddrs(first);
     return found;
+}
+
+std::string Machine::OwnAddress() {
+    ifaddrs* first = nullptr;
+    if (getifaddrs(&first) != 0) return {};
+    std::string address;
+    for (const ifaddrs* interface = first; interface; interface = interface->ifa_next) {
+        char text[NI_MAXHOST];
+        if (interface->ifa_addr && getnameinfo(interface->ifa_addr, sizeof(sockaddr_storage), text, sizeof text, nullptr, 0, NI_NUMERICHOST) == 0)
+            address = text;
+    }
+    freeifaddrs(first);
+    return address;
 }
 
 std::string Machine::LanguageOf(std::string_view locale) {

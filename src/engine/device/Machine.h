@@ -11,6 +11,8 @@ public:
     static void Describe(Device& device);
     /// Whether an interface other than the loopback is up and has an address. It opens no connection.
     static bool HasNetwork();
+    /// The address of the last interface that has one, as text; empty if none has.
+    static std::string OwnAddress();
     /// The English name of the language of a locale such as "zh_CN.UTF-8"; "English" for one it does not know.
     static std::string LanguageOf(std::string_view locale);
 };

@@ -89,6 +89,7 @@ void Engine::Run(Phase phase) {
 
 void Engine::SetPaused(bool isPaused) {
     if (std::exchange(paused, isPaused) == isPaused) return;
+    Clock::Advance(0); // no frame has read it during the pause
     if (paused) Get<Input>().CancelTouches();
     Guarded("pausing", [this] { OnPause.Raise(paused); });
     TellActiveComponents([this](Component& component) { component.OnPause(paused); });

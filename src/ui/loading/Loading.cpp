@@ -11,6 +11,8 @@
 #include "ui/loading/LoadingSceneDialog.h"
 #include "ui/loading/TransitionManager.h"
 #include "ui/localization/LocalizationManager.h"
+#include "services/SDKManager.h"
+#include "services/account/LocalUserSystem.h"
 #include "ui/screens/YesNoDialog.h"
 
 namespace kelp {
@@ -32,6 +34,7 @@ bool Loading::IsNetworkReachability() {
 void Loading::OnStart() {
     Log::SetEnabled(false);
     FixImgBG(*imgBGTran);
+    Guarded("starting the outside services", SDKManager::InitSDK);
     const Action goOn = IfAlive(this, [this] { StartRoutine(Launch()); });
     if (IsNetworkReachability()) return goOn();
     GetDialog<YesNoDialog>().Show("Notice", LocalizationManager::GetTextByTag("yes_no_lose_data"), goOn,
@@ -57,6 +60,11 @@ void Loading::SignIn() {
         VDebug::Log("First login in " + Clock::Now().ToDateString());
     }
     if (counters.IsSecondDay() && !counters.HaveSecondDayLogin.Value()) counters.HaveSecondDayLogin.SetValue(true);
+    GetSystem<LocalUserSystem>().GuestLogin([] {
+        VDebug::Log("GuestLogin completed");
+        GetSystem<LocalUserSystem>().FetchIpInfo([] { VDebug::Log(" Fetch ip completed"); });
+        GetSystem<LocalUserSystem>().FetchGameConfig([] { VDebug::Log("FetchGameConfig  completed"); });
+    });
 }
 
 void Loading::EnterGame() {

@@ -1,0 +1,255 @@
+#include <httplib.h>
+#include <fstream>
+#include <mutex>
+#include <thread>
+
+#include "core/app/App.h"
+#include "core/save/Storage.h"
+#include "core/time/OnlineTimeManager.h"
+#include "engine/device/Cipher.h"
+#include "services/account/KelpProfile.h"
+#include "services/account/LocalUserData.h"
+#include "services/account/LocalUserSystem.h"
+#include "services/backend/AES.h"
+#include "services/backend/WebRequestManager.h"
+#include "services/suite/PushMessageManager.h"
+#include "support/EngineTest.h"
+#include "support/Recorders.h"
+
+namespace kelp {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr const char* Key = "0123456789abcdefghijklmnopqrstuv";
+constexpr const char* Token = "secret-token-42";
+
+std::string Envelope(const std::string& payload) { return R"({"success":false,"data":")" + *Cipher::Encipher(Key, payload) + R"("})"; }
+
+/// A real HTTP server on loopback that notes each request as "METHOD target [authorization] payload".
+class Server {
+public:
+    Server() {
+        const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
+            Note(request);
+            answer(request, response);
+        };
+        http.Get(".*", serve).Post(".*", serve);
+        address = Format("http://127.0.0.1:{0}/", http.bind_to_any_port("127.0.0.1"));
+        thread = std::jthread([this] { http.listen_after_bind(); });
+        while (!http.is_running()) std::this_thread::yield();
+    }
+    ~Server() { http.stop(); }
+
+    Lines Take() {
+        const std::lock_guard lock(mutex);
+        return std::exchange(seen, {});
+    }
+
+    std::string address;
+    httplib::Server::Handler answer = [](const httplib::Request& request, httplib::Response& response) {
+        if (request.path == "/ip") return response.set_content(R"({"city": "Oslo", "asn": 7})", "application/json");
+        response.body = Envelope(request.path == "/auth/signinD"
+                                     ? R"({"user_id":5,"token":"secret-token-42","avatar_url":"3","server_time":1772445600000})"
+                                     : R"({"canRedeem":true,"success":true})");
+    };
+
+private:
+    void Note(const httplib::Request& request) {
+        std::string payload;
+        if (request.method == "POST") {
+            EXPECT_EQ(request.get_header_value("Content-Type"), "application/json");
+            EXPECT_THAT(request.body, testing::MatchesRegex(R"(\{"success":false,"data":"[A-Za-z0-9+/=]+"\})"));
+            payload = " " + Cipher::Decipher(Key, Json::Parse(request.body)["data"].AsString()).value_or("?");
+        }
+        const std::lock_guard lock(mutex);
+        seen.push_back(Format("{0} {1} [{2}]{3}", request.method, request.target, request.get_header_value("authorization"), payload));
+    }
+
+    httplib::Server http;
+    std::mutex mutex;
+    Lines seen;
+    std::jthread thread;
+};
+
+class BackendTest : public EngineTest {
+protected:
+    BackendTest() { setenv("no_proxy", "127.0.0.1", 1); }
+
+    void Boot(const std::string& host) {
+        Restart();
+        WriteContent("settings/Configs.json", Format(R"({{"apiHost": "{0}", "gameId": 129}})", host));
+        WriteContent("settings/NetworkSetting.json",
+                     Format(R"({{"OpenUserServiceStub": true, "NetConnectTimeout": 2, "CipherKey": "{0}",
+                                 "PushTokenPath": "user/pushToken", "IpLookupUrl1": "{1}ip"}})", Key, server.address));
+        LoadObjects(R"([{"name": "Bootstrap", "BasicCheck": {}}])");
+    }
+
+    /// Runs frames in real time. None may wait for the network: one that did would last as long as the time-out.
+    void Until(const std::function<bool()>& isDone) {
+        using SteadyClock = std::chrono::steady_clock;
+        for (const auto end = SteadyClock::now() + std::chrono::seconds(20); !isDone();) {
+            const auto start = SteadyClock::now();
+            ASSERT_LT(start, end);
+            Frames();
+            ASSERT_LT(SteadyClock::now() - start, std::chrono::milliseconds(1500));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    void SignIn() {
+        bool done = false;
+        Users().GuestLogin([&] { done = true; });
+        Until([&] { return done; });
+    }
+
+    std::string NextRequest() {
+        Lines seen;
+        Until([&] { return !(seen = server.Take()).empty(); });
+        return seen.empty() ? "" : seen.front();
+    }
+
+    static LocalUserSystem& Users() { return GetSystem<LocalUserSystem>(); }
+    static LocalUserData& User() { return *App::Instance().LocalUser; }
+
+    Server server;
+};
+
+TEST(Cipher, AgreesWithTheOpensslCommand) {
+    // printf TEXT | openssl enc -aes-256-ecb -K HEX_OF_KEY -base64 -A
+    const std::pair<const char*, const char*> vectors[] = {{"abc", "hy1q80TVpLp0X4wi5Fzwrw=="}, {"exactly16bytes!!", "3MPS7h/LfwATYlF8R6icw8yhiXJ9PiSzVAoIqJCpQlM="}, {"海藻 kelp", "Sn/gkKP1Jl9hIHbK8wapKA=="}};
+    for (const auto& [text, base64] : vectors) {
+        EXPECT_EQ(Cipher::Encipher(Key, text), base64);
+        EXPECT_EQ(Cipher::Decipher(Key, base64), text);
+    }
+    for (const char* broken : {"abcde", "====", "AAAA", "!!!!", "AAAAAAAAAAAAAAAAAAAAAA=="})
+        EXPECT_EQ(Cipher::Decipher(Key, broken), std::nullopt) << broken;
+    EXPECT_EQ(Cipher::Encipher("short", "abc"), std::nullopt);
+}
+
+TEST_F(BackendTest, RequestsHaveTheirPathsHeadersAndPayloads) {
+    Boot(server.address);
+    SignIn();
+    EXPECT_THAT(NextRequest(), testing::StartsWith(R"(POST /auth/signinD?gameId=129 [] {"IsFetchFormService":false,"Type":0,"user_id":0,)"));
+    EXPECT_TRUE(User().User.IsFetchFormService);
+    EXPECT_EQ(User().PlayerHeadID.Value(), 3);
+
+    const std::pair<Action, const char*> cases[] = {
+        {[] { Users().FetchGameConfig(nullptr); }, "GET /game/config2?gameId=129 [secret-token-42]"},
+        {[] { Users().FetchIpInfo(nullptr); }, "GET /ip []"},
+        {[] { WebRequestManager::Instance().Get("a?b=1", nullptr, false); }, "GET /a?b=1&gameId=129 [secret-token-42]"},
+        {[] { KelpProfile::Set("coins", 5); },
+         R"(POST //user/updateUserProfile?gameId=129 [secret-token-42] {"profile":"{\"init\":false,\"coins\":5}"})"},
+        {[] { Users().SetUpdateUserName("Ann"); }, R"(POST //user/info?gameId=129 [secret-token-42] {"username":"Ann","avatar_url":"3"})"},
+        {[] { Users().SetReferUser("12345"); }, R"(POST //user/refer/set?gameId=129 [secret-token-42] {"refer_user":"12345"})"},
+        {[] { PushMessageManager::OnTokenReceived("p"); }, R"(POST /user/pushToken?gameId=129 [secret-token-42] {"token":"p"})"},
+    };
+    for (const auto& [send, expected] : cases) {
+        send();
+        EXPECT_EQ(NextRequest(), expected);
+    }
+    Until([] { return User().CanRedeem() && User().IpGroup.HaveValidIp(); });
+    EXPECT_EQ(User().IpGroup.GetValidIp()->city, "Oslo");
+}
+
+TEST_F(BackendTest, EveryKindOfFailureEndsInTheOfflineUser) {
+    using httplib::Request, httplib::Response;
+    const std::pair<const char*, httplib::Server::Handler> failures[] = {
+        {"a 500", [](const Request&, Response& response) { response.status = 500; }},
+        {"garbage", [](const Request&, Response& response) { response.body = "<html>\xff"; }},
+        {"no envelope", [](const Request&, Response& response) { response.body = R"({"user_id": 5})"; }},
+        {"a bad cipher", [](const Request&, Response& response) { response.body = R"({"data": "AAAA"})"; }},
+        {"no data", [](const Request&, Response& response) { response.body = R"({"success": true, "data": ""})"; }},
+        {"no user", [](const Request&, Response& response) { response.body = Envelope("[1]"); }},
+        {"an endless body", [](const Request&, Response& response) {
+             response.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {
+                 const std::string chunk(1 << 16, 'x');
+                 return sink.write(chunk.data(), chunk.size());
+             });
+         }},
+        {"a time-out", [](const Request&, Response& response) {
+             std::this_thread::sleep_for(std::chrono::seconds(3));
+             response.body = Envelope(R"({"username":"late"})");
+         }},
+    };
+    std::string closedAddress;
+    for (const auto& [what, handler] : failures) {
+        Server failing;
+        failing.answer = handler;
+        Boot(closedAddress = failing.address);
+        SignIn();
+        EXPECT_EQ(User().User.username, "MockupLoginName") << what;
+    }
+    Boot(closedAddress);
+    SignIn();
+    EXPECT_EQ(User().User.username, "MockupLoginName") << "a refused connection";
+    EXPECT_FALSE(OnlineTimeManager::Instance().CanUseServerTime());
+}
+
+TEST_F(BackendTest, TheTokenGoesToTheBackendOnlyAndIsKeptApart) {
+    Server elsewhere;
+    const auto usual = server.answer;
+    server.answer = [&](const httplib::Request& request, httplib::Response& response) {
+        if (request.path == "/game/config2") return response.set_redirect(elsewhere.address + "moved");
+        if (request.path == "/auth/signinD") return usual(request, response);
+        response.status = 401;
+        response.body = "bad token " + request.get_header_value("authorization");
+    };
+    Boot(server.address);
+    const Lines& log = RecordLog();
+    SignIn();
+    int answers = 0;
+    Users().FetchGameConfig([&] { ++answers; });
+    WebRequestManager::Instance().Post("x", "{}", [&](bool isError, const std::string&) { answers += isError; });
+    Until([&] { return answers == 2; });
+    EXPECT_THAT(elsewhere.Take(), ElementsAre("GET /moved []"));
+    EXPECT_THAT(log, Contains(HasSubstr("user login:")));
+    EXPECT_THAT(log, Not(Contains(HasSubstr(Token))));
+
+    Boot(server.address);
+    EXPECT_EQ(User().Token, Token);
+    for (const fs::directory_entry& file : fs::directory_iterator(folder.Path() / "save")) {
+        std::ifstream stream(file.path());
+        const bool holdsToken = std::string(std::istreambuf_iterator<char>(stream), {}).find(Token) != std::string::npos;
+        EXPECT_EQ(holdsToken, file.path().extension() == ".secret") << file.path();
+        if (holdsToken) {
+            EXPECT_EQ(file.status().permissions(), fs::perms::owner_read | fs::perms::owner_write);
+        }
+    }
+}
+
+TEST_F(BackendTest, WithoutAnAddressTheStandInGivesAServerTime) {
+    Storage::Instance().SetString("user_token", "from an earlier version");
+    Boot("");
+    EXPECT_EQ(User().Token, "from an earlier version");
+    EXPECT_FALSE(Storage::Instance().HasKey("user_token"));
+
+    SignIn();
+    const DateTime signedIn = Clock::Now();
+    Clock::Jump(TimeSpan::FromDays(3));
+    EXPECT_TRUE(OnlineTimeManager::Instance().CanUseServerTime());
+    EXPECT_NEAR((OnlineTimeManager::Instance().GetNowRealTime() - signedIn).TotalSeconds(), 0, 1);
+    EXPECT_THAT(server.Take(), testing::IsEmpty());
+}
+
+TEST_F(BackendTest, ProfileValuesComeBackByTheirText) {
+    Boot("");
+    KelpProfile::Set("whole", 2.0f);
+    KelpProfile::Set("real", 2.5f);
+    KelpProfile::Set("word", std::string("TRUE"));
+    KelpProfile::UpdateLocalJsonData("not a profile");
+    Boot("");
+    EXPECT_EQ(KelpProfile::Get("whole", 0), 2);
+    EXPECT_EQ(KelpProfile::Get("whole", 9.0f), 0);
+    EXPECT_EQ(KelpProfile::Get("real", 0.0f), 2.5f);
+    EXPECT_TRUE(KelpProfile::Get("word", false));
+    EXPECT_EQ(KelpProfile::Get("missing", 7), 7);
+}
+
+} // namespace
+
+} // namespace kelp
