@@ -16,8 +16,8 @@
 #include "home/research/PowerSystem.h"
 #include "home/research/TechSystem.h"
 #include "home/robots/RobotSystem.h"
-#include "services/account/LocalUserSystem.h"
 #include "meta/tasks/TaskSystem.h"
+#include "services/account/LocalUserSystem.h"
 
 namespace kelp {
 

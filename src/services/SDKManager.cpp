@@ -60,9 +60,15 @@ void SDKManager::InitAttributionCallBack() {
     AttributionManager::Instance().SetCallBack(AttributionConversionDataCallBack, AttributionLinkCallBack);
 }
 
-bool SDKManager::GetAttributionOrganicInstallStatus() { return Storage::Instance().GetInt(OrganicInstallKey, 1) == 1; }
-void SDKManager::SetAttributionOrganicInstallStatus(bool organic) { Storage::Instance().SetBool(OrganicInstallKey, organic); }
-Event<bool>& SDKManager::OnOrganicInstallValueChange() { return PerRun<ServiceState>().onOrganicInstallValueChange; }
+bool SDKManager::GetAttributionOrganicInstallStatus() {
+    return Storage::Instance().GetInt(OrganicInstallKey, 1) == 1;
+}
+void SDKManager::SetAttributionOrganicInstallStatus(bool organic) {
+    Storage::Instance().SetBool(OrganicInstallKey, organic);
+}
+Event<bool>& SDKManager::OnOrganicInstallValueChange() {
+    return PerRun<ServiceState>().onOrganicInstallValueChange;
+}
 
 void SDKManager::SetAttributionNonOrganicInstall() {
     SetAttributionOrganicInstallStatus(false);
@@ -87,23 +93,31 @@ void SDKManager::AttributionGenerateInviteLink(const std::string& userName, cons
     AttributionManager::Instance().GenerateInviteLink(userName, userId);
 }
 
-void SDKManager::NativeShare(Done callback) { NativeShare(App::Instance().LocalUser->InviteShareLink, std::move(callback)); }
+void SDKManager::NativeShare(Done callback) {
+    NativeShare(App::Instance().LocalUser->InviteShareLink, std::move(callback));
+}
 
 void SDKManager::NativeShare(const std::string& shareLink, Done callback) {
-    NativeShare(LocalizationManager::GetTextByTag(Format("share_text_{0}", Random::Range(1, ShareTextCount + 1))), shareLink,
-                LocalizationManager::GetTextByTag("share_title"), std::move(callback));
+    NativeShare(LocalizationManager::GetTextByTag(Format("share_text_{0}", Random::Range(1, ShareTextCount + 1))),
+                shareLink, LocalizationManager::GetTextByTag("share_title"), std::move(callback));
 }
 
-void SDKManager::NativeShare(const std::string& shareText, const std::string& shareLink, const std::string& titleText, Done callback) {
+void SDKManager::NativeShare(const std::string& shareText, const std::string& shareLink, const std::string& titleText,
+                             Done callback) {
     Log::Info("Share text:{0},link:{1},title:{2}", shareText, shareLink, titleText);
-    ShareSheet::Current().Share(shareText + shareLink, titleText, [callback](ShareResult result, const std::string& target) {
-        Log::Info("Share result:{0},target:{1}", result, target);
-        if (result == ShareResult::Shared) StaticModule::ShareSuccess();
-        Invoke(callback, result == ShareResult::Shared);
-    });
+    ShareSheet::Current().Share(shareText + shareLink, titleText,
+                                [callback](ShareResult result, const std::string& target) {
+                                    Log::Info("Share result:{0},target:{1}", result, target);
+                                    if (result == ShareResult::Shared) StaticModule::ShareSuccess();
+                                    Invoke(callback, result == ShareResult::Shared);
+                                });
 }
 
-void SDKManager::GetSocialProfile(std::function<void(const Json&)> callback) { SocialManager::GetSocialProfile(std::move(callback)); }
-void SDKManager::GetSocialPicture(std::function<void(const Sprite&)> callback) { SocialManager::GetSocialPicture(std::move(callback)); }
+void SDKManager::GetSocialProfile(std::function<void(const Json&)> callback) {
+    SocialManager::GetSocialProfile(std::move(callback));
+}
+void SDKManager::GetSocialPicture(std::function<void(const Sprite&)> callback) {
+    SocialManager::GetSocialPicture(std::move(callback));
+}
 
 } // namespace kelp

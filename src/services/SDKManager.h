@@ -32,7 +32,8 @@ public:
     /// Shares the player's invite link.
     static void NativeShare(Done callback);
     static void NativeShare(const std::string& shareLink, Done callback);
-    static void NativeShare(const std::string& shareText, const std::string& shareLink, const std::string& titleText, Done callback);
+    static void NativeShare(const std::string& shareText, const std::string& shareLink, const std::string& titleText,
+                            Done callback);
     static void GetSocialProfile(std::function<void(const Json&)> callback);
     static void GetSocialPicture(std::function<void(const Sprite&)> callback);
 

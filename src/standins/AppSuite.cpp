@@ -10,7 +10,9 @@ namespace {
 
 constexpr const char* Service = "suite";
 
-SuiteTask OutcomeOf(const char* service) { return StandIns::Fails(service) ? SuiteTask{false, {"Unavailable"}} : SuiteTask(); }
+SuiteTask OutcomeOf(const char* service) {
+    return StandIns::Fails(service) ? SuiteTask{false, {"Unavailable"}} : SuiteTask();
+}
 
 PushMessage ReadMessage(const Json& text) {
     PushMessage message{"stand-in", std::nullopt, text["link"].AsString()};
@@ -61,7 +63,8 @@ class LocalAppSuite : public AppSuite {
         return isUsable ? value : defaults[key];
     }
 
-    void StartPush(std::function<void(const std::string&)> onToken, std::function<void(const PushMessage&)> onMessage) override {
+    void StartPush(std::function<void(const std::string&)> onToken,
+                   std::function<void(const PushMessage&)> onMessage) override {
         StandIns::Later([onToken, onMessage] {
             if (StandIns::Fails("push")) return;
             const Json& push = StandIns::Direction("push");
@@ -81,6 +84,8 @@ class LocalAppSuite : public AppSuite {
 
 } // namespace
 
-std::unique_ptr<AppSuite> AppSuite::MakeStandIn() { return std::make_unique<LocalAppSuite>(); }
+std::unique_ptr<AppSuite> AppSuite::MakeStandIn() {
+    return std::make_unique<LocalAppSuite>();
+}
 
 } // namespace kelp

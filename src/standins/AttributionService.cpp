@@ -43,6 +43,8 @@ class LocalAttribution : public AttributionService {
 
 } // namespace
 
-std::unique_ptr<AttributionService> AttributionService::MakeStandIn() { return std::make_unique<LocalAttribution>(); }
+std::unique_ptr<AttributionService> AttributionService::MakeStandIn() {
+    return std::make_unique<LocalAttribution>();
+}
 
 } // namespace kelp

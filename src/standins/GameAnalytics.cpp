@@ -43,7 +43,11 @@ class LocalLiveOps : public LiveOpsService {
 
 } // namespace
 
-std::unique_ptr<GameEventsService> GameEventsService::MakeStandIn() { return std::make_unique<LocalGameEvents>(); }
-std::unique_ptr<LiveOpsService> LiveOpsService::MakeStandIn() { return std::make_unique<LocalLiveOps>(); }
+std::unique_ptr<GameEventsService> GameEventsService::MakeStandIn() {
+    return std::make_unique<LocalGameEvents>();
+}
+std::unique_ptr<LiveOpsService> LiveOpsService::MakeStandIn() {
+    return std::make_unique<LocalLiveOps>();
+}
 
 } // namespace kelp

@@ -22,7 +22,8 @@ public:
     virtual void DesignEvent(Word name, const Json& customFields) = 0;
     virtual void ProgressionEvent(ProgressionStatus status, Word level, std::optional<int> score) = 0;
     virtual void ResourceEvent(ResourceFlow flow, Word currency, float amount, Word itemType, Word itemId) = 0;
-    virtual void BusinessEvent(Word currency, int amount, Word itemType, Word itemId, Word cartType, Word receipt, Word signature) = 0;
+    virtual void BusinessEvent(Word currency, int amount, Word itemType, Word itemId, Word cartType, Word receipt,
+                               Word signature) = 0;
 };
 
 /// The second game-analytics service: custom, progression and purchase events.

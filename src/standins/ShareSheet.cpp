@@ -16,6 +16,8 @@ class ClipboardShareSheet : public ShareSheet {
 
 } // namespace
 
-std::unique_ptr<ShareSheet> ShareSheet::MakeStandIn() { return std::make_unique<ClipboardShareSheet>(); }
+std::unique_ptr<ShareSheet> ShareSheet::MakeStandIn() {
+    return std::make_unique<ClipboardShareSheet>();
+}
 
 } // namespace kelp

@@ -51,6 +51,8 @@ class LocalSocial : public SocialService {
 
 } // namespace
 
-std::unique_ptr<SocialService> SocialService::MakeStandIn() { return std::make_unique<LocalSocial>(); }
+std::unique_ptr<SocialService> SocialService::MakeStandIn() {
+    return std::make_unique<LocalSocial>();
+}
 
 } // namespace kelp

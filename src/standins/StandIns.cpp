@@ -28,9 +28,13 @@ struct Directions {
 
 } // namespace
 
-const Json& StandIns::Direction(std::string_view key) { return PerRun<Directions>().document[key]; }
+const Json& StandIns::Direction(std::string_view key) {
+    return PerRun<Directions>().document[key];
+}
 
-bool StandIns::Fails(const std::string& service) { return PerRun<Directions>().failing.contains(service); }
+bool StandIns::Fails(const std::string& service) {
+    return PerRun<Directions>().failing.contains(service);
+}
 
 void StandIns::SetFails(const std::string& service, bool fails) {
     if (fails)
@@ -39,6 +43,8 @@ void StandIns::SetFails(const std::string& service, bool fails) {
         PerRun<Directions>().failing.erase(service);
 }
 
-void StandIns::Later(Action answer) { After(Owner(), Wait::Frame(), std::move(answer)); }
+void StandIns::Later(Action answer) {
+    After(Owner(), Wait::Frame(), std::move(answer));
+}
 
 } // namespace kelp

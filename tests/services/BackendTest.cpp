@@ -28,7 +28,9 @@ using testing::Not;
 constexpr const char* Key = "0123456789abcdefghijklmnopqrstuv";
 constexpr const char* Token = "secret-token-42";
 
-std::string Envelope(const std::string& payload) { return R"({"success":false,"data":")" + *Cipher::Encipher(Key, payload) + R"("})"; }
+std::string Envelope(const std::string& payload) {
+    return R"({"success":false,"data":")" + *Cipher::Encipher(Key, payload) + R"("})";
+}
 
 /// A real HTTP server on loopback that notes each request as "METHOD target [authorization] payload".
 class Server {
@@ -53,9 +55,10 @@ public:
     std::string address;
     httplib::Server::Handler answer = [](const httplib::Request& request, httplib::Response& response) {
         if (request.path == "/ip") return response.set_content(R"({"city": "Oslo", "asn": 7})", "application/json");
-        response.body = Envelope(request.path == "/auth/signinD"
-                                     ? R"({"user_id":5,"token":"secret-token-42","avatar_url":"3","server_time":1772445600000})"
-                                     : R"({"canRedeem":true,"success":true})");
+        response.body =
+            Envelope(request.path == "/auth/signinD"
+                         ? R"({"user_id":5,"token":"secret-token-42","avatar_url":"3","server_time":1772445600000})"
+                         : R"({"canRedeem":true,"success":true})");
     };
 
 private:
@@ -67,7 +70,8 @@ private:
             payload = " " + Cipher::Decipher(Key, Json::Parse(request.body)["data"].AsString()).value_or("?");
         }
         const std::lock_guard lock(mutex);
-        seen.push_back(Format("{0} {1} [{2}]{3}", request.method, request.target, request.get_header_value("authorization"), payload));
+        seen.push_back(Format("{0} {1} [{2}]{3}", request.method, request.target,
+                              request.get_header_value("authorization"), payload));
     }
 
     httplib::Server http;
@@ -85,7 +89,8 @@ protected:
         WriteContent("settings/Configs.json", Format(R"({{"apiHost": "{0}", "gameId": 129}})", host));
         WriteContent("settings/NetworkSetting.json",
                      Format(R"({{"OpenUserServiceStub": true, "NetConnectTimeout": 2, "CipherKey": "{0}",
-                                 "PushTokenPath": "user/pushToken", "IpLookupUrl1": "{1}ip"}})", Key, server.address));
+                                 "PushTokenPath": "user/pushToken", "IpLookupUrl1": "{1}ip"}})",
+                            Key, server.address));
         LoadObjects(R"([{"name": "Bootstrap", "BasicCheck": {}}])");
     }
 
@@ -121,7 +126,10 @@ protected:
 
 TEST(Cipher, AgreesWithTheOpensslCommand) {
     // printf TEXT | openssl enc -aes-256-ecb -K HEX_OF_KEY -base64 -A
-    const std::pair<const char*, const char*> vectors[] = {{"abc", "hy1q80TVpLp0X4wi5Fzwrw=="}, {"exactly16bytes!!", "3MPS7h/LfwATYlF8R6icw8yhiXJ9PiSzVAoIqJCpQlM="}, {"海藻 kelp", "Sn/gkKP1Jl9hIHbK8wapKA=="}};
+    const std::pair<const char*, const char*> vectors[] = {
+        {"abc", "hy1q80TVpLp0X4wi5Fzwrw=="},
+        {"exactly16bytes!!", "3MPS7h/LfwATYlF8R6icw8yhiXJ9PiSzVAoIqJCpQlM="},
+        {"海藻 kelp", "Sn/gkKP1Jl9hIHbK8wapKA=="}};
     for (const auto& [text, base64] : vectors) {
         EXPECT_EQ(Cipher::Encipher(Key, text), base64);
         EXPECT_EQ(Cipher::Decipher(Key, base64), text);
@@ -134,7 +142,9 @@ TEST(Cipher, AgreesWithTheOpensslCommand) {
 TEST_F(BackendTest, RequestsHaveTheirPathsHeadersAndPayloads) {
     Boot(server.address);
     SignIn();
-    EXPECT_THAT(NextRequest(), testing::StartsWith(R"(POST /auth/signinD?gameId=129 [] {"IsFetchFormService":false,"Type":0,"user_id":0,)"));
+    EXPECT_THAT(
+        NextRequest(),
+        testing::StartsWith(R"(POST /auth/signinD?gameId=129 [] {"IsFetchFormService":false,"Type":0,"user_id":0,)"));
     EXPECT_TRUE(User().User.IsFetchFormService);
     EXPECT_EQ(User().PlayerHeadID.Value(), 3);
 
@@ -144,9 +154,12 @@ TEST_F(BackendTest, RequestsHaveTheirPathsHeadersAndPayloads) {
         {[] { WebRequestManager::Instance().Get("a?b=1", nullptr, false); }, "GET /a?b=1&gameId=129 [secret-token-42]"},
         {[] { KelpProfile::Set("coins", 5); },
          R"(POST //user/updateUserProfile?gameId=129 [secret-token-42] {"profile":"{\"init\":false,\"coins\":5}"})"},
-        {[] { Users().SetUpdateUserName("Ann"); }, R"(POST //user/info?gameId=129 [secret-token-42] {"username":"Ann","avatar_url":"3"})"},
-        {[] { Users().SetReferUser("12345"); }, R"(POST //user/refer/set?gameId=129 [secret-token-42] {"refer_user":"12345"})"},
-        {[] { PushMessageManager::OnTokenReceived("p"); }, R"(POST /user/pushToken?gameId=129 [secret-token-42] {"token":"p"})"},
+        {[] { Users().SetUpdateUserName("Ann"); },
+         R"(POST //user/info?gameId=129 [secret-token-42] {"username":"Ann","avatar_url":"3"})"},
+        {[] { Users().SetReferUser("12345"); },
+         R"(POST //user/refer/set?gameId=129 [secret-token-42] {"refer_user":"12345"})"},
+        {[] { PushMessageManager::OnTokenReceived("p"); },
+         R"(POST /user/pushToken?gameId=129 [secret-token-42] {"token":"p"})"},
     };
     for (const auto& [send, expected] : cases) {
         send();
@@ -165,13 +178,15 @@ TEST_F(BackendTest, EveryKindOfFailureEndsInTheOfflineUser) {
         {"a bad cipher", [](const Request&, Response& response) { response.body = R"({"data": "AAAA"})"; }},
         {"no data", [](const Request&, Response& response) { response.body = R"({"success": true, "data": ""})"; }},
         {"no user", [](const Request&, Response& response) { response.body = Envelope("[1]"); }},
-        {"an endless body", [](const Request&, Response& response) {
+        {"an endless body",
+         [](const Request&, Response& response) {
              response.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {
                  const std::string chunk(1 << 16, 'x');
                  return sink.write(chunk.data(), chunk.size());
              });
          }},
-        {"a time-out", [](const Request&, Response& response) {
+        {"a time-out",
+         [](const Request&, Response& response) {
              std::this_thread::sleep_for(std::chrono::seconds(3));
              response.body = Envelope(R"({"username":"late"})");
          }},
@@ -214,7 +229,8 @@ TEST_F(BackendTest, TheTokenGoesToTheBackendOnlyAndIsKeptApart) {
     EXPECT_EQ(User().Token, Token);
     for (const fs::directory_entry& file : fs::directory_iterator(folder.Path() / "save")) {
         std::ifstream stream(file.path());
-        const bool holdsToken = std::string(std::istreambuf_iterator<char>(stream), {}).find(Token) != std::string::npos;
+        const bool holdsToken =
+            std::string(std::istreambuf_iterator<char>(stream), {}).find(Token) != std::string::npos;
         EXPECT_EQ(holdsToken, file.path().extension() == ".secret") << file.path();
         if (holdsToken) {
             EXPECT_EQ(file.status().permissions(), fs::perms::owner_read | fs::perms::owner_write);

@@ -30,7 +30,8 @@ protected:
     static Lines JournalOf(const Action& send) {
         Lines lines;
         Subscription listener = EventJournal::Current().OnEntry.Subscribe({}, [&](const Json& entry) {
-            lines.push_back(entry["service"].AsString() + " " + entry["call"].AsString() + " " + entry["arguments"].Dump());
+            lines.push_back(entry["service"].AsString() + " " + entry["call"].AsString() + " " +
+                            entry["arguments"].Dump());
         });
         send();
         listener.Cancel();
@@ -50,17 +51,22 @@ TEST_F(ServicesTest, EachSinkTranslatesForItsService) {
         {[] { D::LogEvent("E", "p", "v"); },
          {R"(suite event ["E",{"p":"v"}])", R"(game events design ["E",{"p":"v"}])", R"(social event ["E",{"p":"v"}])",
           R"(attribution event ["E",{"p":"v"}])", R"(live ops custom ["E","v"])"}},
-        {[] { D::LogEvent("E", {{"a", std::int64_t{1}}, {"b", 0.5}, {"c", "x"}}); },
+        {[] {
+             D::LogEvent("E", {{"a", std::int64_t{1}}, {"b", 0.5}, {"c", "x"}});
+         },
          {R"(suite event ["E",{"a":1,"b":0.5,"c":"x"}])", R"(game events design ["E",{"a":"1","b":"0.5","c":"x"}])",
           R"(social event ["E",{"a":1,"b":"0.5","c":"x"}])", R"(attribution event ["E",{"a":"1","b":"0.5","c":"x"}])",
           R"(live ops custom ["E","a=1b=0.5c=x"])"}},
         {[] { D::FailedStage("7", "37"); },
          {R"(suite event ["Stage_Failed",{"stageId":"7","cause":"37"}])", R"(game events progression ["Fail","7",37])",
           R"(social event ["Stage_Failed",{"stageId":"7","cause":"37"}])",
-          R"(attribution event ["FailedStage",{"cause":"37","stageId":"7"}])", R"(live ops progression ["Fail","Normal","7"])"}},
+          R"(attribution event ["FailedStage",{"cause":"37","stageId":"7"}])",
+          R"(live ops progression ["Fail","Normal","7"])"}},
         {[] { D::LevelUp(4); },
-         {R"(suite event ["level_up",{"level":4}])", R"(social event ["Level_Up",{"level":4}])", R"(attribution event ["LevelUp",{"level":"4"}])"}},
-        {[] { D::SinkCurrency("Coin", 3, "Game", "Build"); }, {R"(game events resource ["Sink","Coin",3.0,"Game","Build"])"}},
+         {R"(suite event ["level_up",{"level":4}])", R"(social event ["Level_Up",{"level":4}])",
+          R"(attribution event ["LevelUp",{"level":"4"}])"}},
+        {[] { D::SinkCurrency("Coin", 3, "Game", "Build"); },
+         {R"(game events resource ["Sink","Coin",3.0,"Game","Build"])"}},
         {[] { D::SetAccount("5"); }, {}},
     };
     Launch();
@@ -86,9 +92,11 @@ TEST_F(ServicesTest, TheJournalStaysWithinItsSizeAndKeepsWholeLines) {
 TEST_F(ServicesTest, FetchedSwitchesHoldUntilTheNextSuccessfulFetch) {
     const auto switches = [] {
         const RemoteControlSystem& saved = GetSystem<RemoteControlSystem>();
-        return std::tuple(saved.CanReliveForFighting.Value(), saved.AutoADType.Value(), saved.AutoADType1TimeOffset.Value());
+        return std::tuple(saved.CanReliveForFighting.Value(), saved.AutoADType.Value(),
+                          saved.AutoADType1TimeOffset.Value());
     };
-    Launch(R"({"remoteConfig": {"can_relive_for_fighting": false, "auto_ad_type": 2, "auto_ad_type1_time_offset": "soon"}})");
+    Launch(
+        R"({"remoteConfig": {"can_relive_for_fighting": false, "auto_ad_type": 2, "auto_ad_type1_time_offset": "soon"}})");
     EXPECT_EQ(switches(), std::tuple(false, 2, 120));
     Launch(R"({"remoteConfig": {}, "fail": ["fetch"]})");
     EXPECT_TRUE(RemoteConfigManager::IsInit());
@@ -114,7 +122,8 @@ TEST_F(ServicesTest, ConversionDataTellsKnownInstallsAndInvitesApart) {
 
     for (const auto& [data, expected] : cases) {
         std::string heard;
-        attribution.SetCallBack([&](bool known, const std::string& referrer) { heard = Format("{0} [{1}]", known, referrer); }, nullptr);
+        attribution.SetCallBack(
+            [&](bool known, const std::string& referrer) { heard = Format("{0} [{1}]", known, referrer); }, nullptr);
         attribution.onConversionDataSuccess(data);
         EXPECT_EQ(heard, expected) << data;
     }

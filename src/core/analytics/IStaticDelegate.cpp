@@ -1,7 +1,7 @@
 #include "core/analytics/IStaticDelegate.h"
 
-#include "services/analytics/Sinks.h"
 #include "engine/base/RunState.h"
+#include "services/analytics/Sinks.h"
 
 namespace kelp {
 namespace {

@@ -8,7 +8,8 @@ namespace kelp {
 class Configs : public ScriptableSingleton<Configs> {
 public:
     KELP_FIELDS(apiHost, gameId, publishUrl, wordExplainHost, wordExplainHost2, socialPageUrl, homePageUrl,
-                signInClientId, supportEmail, attributionDevKey, inviteTemplateId, inviteMediaSource, knownMediaSources, adUnitIds)
+                signInClientId, supportEmail, attributionDevKey, inviteTemplateId, inviteMediaSource, knownMediaSources,
+                adUnitIds)
 
     std::string apiHost;    // the account backend; request paths are appended as they stand
     int gameId = 0;         // the game's number at the backend
@@ -21,7 +22,7 @@ public:
     std::string supportEmail;
     std::string attributionDevKey;
     std::string inviteTemplateId;
-    std::string inviteMediaSource; // what the attribution service calls an install by invitation
+    std::string inviteMediaSource;              // what the attribution service calls an install by invitation
     std::vector<std::string> knownMediaSources; // parts of ad networks' names, in lower case
     std::map<std::string, std::map<std::string, std::string>> adUnitIds; // by network and platform, then by unit
 };

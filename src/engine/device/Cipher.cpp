@@ -1,15 +1,19 @@
 #include "engine/device/Cipher.h"
 
-#include <memory>
 #include <openssl/evp.h>
+#include <memory>
 
 namespace kelp {
 namespace {
 
 constexpr std::size_t BlockBytes = 16;
 
-const unsigned char* Bytes(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
-unsigned char* Room(std::string& text) { return reinterpret_cast<unsigned char*>(text.data()); }
+const unsigned char* Bytes(std::string_view text) {
+    return reinterpret_cast<const unsigned char*>(text.data());
+}
+unsigned char* Room(std::string& text) {
+    return reinterpret_cast<unsigned char*>(text.data());
+}
 
 std::optional<std::string> RunAes(std::string_view key, std::string_view input, bool encipher) {
     if (key.size() != Cipher::KeyBytes) return std::nullopt;

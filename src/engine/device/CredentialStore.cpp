@@ -19,11 +19,15 @@ const SecretSchema Schema{"Kelpwood.Credential",
                           SECRET_SCHEMA_NONE,
                           {{"name", SECRET_SCHEMA_ATTRIBUTE_STRING}, {"folder", SECRET_SCHEMA_ATTRIBUTE_STRING}}};
 
-const fs::path& DataFolder() { return Engine::Current().Options().dataFolder; }
+const fs::path& DataFolder() {
+    return Engine::Current().Options().dataFolder;
+}
 
 } // namespace
 
-void CredentialStore::UseSecretService() { usesService = Desktop::Current().IsConnected(); }
+void CredentialStore::UseSecretService() {
+    usesService = Desktop::Current().IsConnected();
+}
 
 std::string CredentialStore::Get(const std::string& name) {
     if (known.contains(name)) return known.at(name);
@@ -47,7 +51,8 @@ void CredentialStore::Set(const std::string& name, const std::string& secret) {
 
 std::optional<std::string> CredentialStore::ReadFromService(const std::string& name) {
     const std::unique_ptr<gchar, void (*)(gchar*)> secret(
-        secret_password_lookup_sync(&Schema, nullptr, nullptr, "name", name.c_str(), "folder", DataFolder().c_str(), nullptr),
+        secret_password_lookup_sync(&Schema, nullptr, nullptr, "name", name.c_str(), "folder", DataFolder().c_str(),
+                                    nullptr),
         secret_password_free);
     return secret ? std::optional<std::string>(secret.get()) : std::nullopt;
 }

@@ -28,7 +28,8 @@ struct Http::Transfer {
                 headers = curl_slist_append(headers, Format("{0}: {1}", name, value).c_str());
         curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
         curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("https:") ? "https" : "http,https");
+        curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR,
+                         request.url.starts_with("https:") ? "https" : "http,https");
         curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(handle, CURLOPT_MAXREDIRS, MaxRedirects);
         curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers);

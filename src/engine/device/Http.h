@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/RunState.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RunState.h"
 
 namespace kelp {
 

@@ -1,8 +1,8 @@
 #include "engine/device/Machine.h"
 
 #include <ifaddrs.h>
-#include <netdb.h>
 #include <net/if.h>
+#include <netdb.h>
 #include <openssl/sha.h>
 #include <sys/utsname.h>
 
@@ -77,7 +77,8 @@ std::string Machine::OwnAddress() {
     std::string address;
     for (const ifaddrs* interface = first; interface; interface = interface->ifa_next) {
         char text[NI_MAXHOST];
-        if (interface->ifa_addr && getnameinfo(interface->ifa_addr, sizeof(sockaddr_storage), text, sizeof text, nullptr, 0, NI_NUMERICHOST) == 0)
+        if (interface->ifa_addr && getnameinfo(interface->ifa_addr, sizeof(sockaddr_storage), text, sizeof text,
+                                               nullptr, 0, NI_NUMERICHOST) == 0)
             address = text;
     }
     freeifaddrs(first);

@@ -28,14 +28,17 @@ bool Sleep(const std::stop_token& stop, std::chrono::microseconds duration) {
 }
 
 /// Runs on a thread of its own, and touches nothing of the game but `clicked`.
-void ShowLater(const std::stop_token& stop, std::chrono::microseconds delay, const Notice& notice, std::atomic<bool>* clicked) {
+void ShowLater(const std::stop_token& stop, std::chrono::microseconds delay, const Notice& notice,
+               std::atomic<bool>* clicked) {
     static std::mutex library; // it is not thread-safe
     if (!Sleep(stop, delay)) return;
     std::unique_lock lock(library);
     if (!notify_is_initted() && !notify_init("Kelpwood")) return;
     NotifyNotification* shown = notify_notification_new(notice.title.c_str(), notice.text.c_str(), "kelpwood");
     notify_notification_set_urgency(shown, notice.isImportant ? NOTIFY_URGENCY_NORMAL : NOTIFY_URGENCY_LOW);
-    const auto onClick = [](NotifyNotification*, char*, gpointer flag) { *static_cast<std::atomic<bool>*>(flag) = true; };
+    const auto onClick = [](NotifyNotification*, char*, gpointer flag) {
+        *static_cast<std::atomic<bool>*>(flag) = true;
+    };
     notify_notification_add_action(shown, "default", "Kelpwood", onClick, clicked, nullptr);
     if (notify_notification_show(shown, nullptr)) {
         for (bool goOn = true; goOn;) {
@@ -76,7 +79,9 @@ Reminders::Status Reminders::StatusOf(int id) const {
     return Clock::Now() < reminders.at(id)->fireTime ? Status::Scheduled : Status::Delivered;
 }
 
-void Reminders::Cancel(int id) { reminders.erase(id); }
+void Reminders::Cancel(int id) {
+    reminders.erase(id);
+}
 
 void Reminders::Click(int id) {
     if (StatusOf(id) == Status::Delivered) reminders.at(id)->clicked = true;

@@ -4,6 +4,7 @@
 
 #include "core/config/VDebug.h"
 #include "core/save/SavedText.h"
+#include "engine/base/RunState.h"
 #include "engine/base/Strings.h"
 #include "services/account/LocalUserSystem.h"
 
@@ -31,7 +32,8 @@ KelpProfileUnit::KelpProfileUnit(const std::string& json) {
     if (json.empty()) return;
     const Json document = Json::Parse(json);
     if (!document.IsObject()) throw DataError("a profile is a JSON object");
-    for (const auto& [key, value] : document.Members()) Set(key, JsonToObj(value.IsString() ? value.AsString() : value.Dump()));
+    for (const auto& [key, value] : document.Members())
+        Set(key, JsonToObj(value.IsString() ? value.AsString() : value.Dump()));
 }
 
 const KelpProfileUnit::Value* KelpProfileUnit::Find(const std::string& key) const {
@@ -63,7 +65,9 @@ std::string KelpProfileUnit::DicToJsonString() const {
     return object.Dump();
 }
 
-KelpProfileUnit& KelpProfile::Unit() { return PerRun<SavedProfile>()._profileUnit; }
+KelpProfileUnit& KelpProfile::Unit() {
+    return PerRun<SavedProfile>()._profileUnit;
+}
 
 void KelpProfile::UpdateLocalJsonData(const std::string& json) {
     VDebug::Log("KelpProfile", "UpdateLocalJsonData :" + json);

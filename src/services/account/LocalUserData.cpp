@@ -16,7 +16,9 @@ constexpr std::string_view ExcludedCountry = "SG";
 
 bool IsExcluded(const std::optional<Models::IPInfo>& info, std::string Models::IPInfo::*country) {
     if (!info) return false;
-    const auto isOwner = [org = ToLower(info->org)](const std::string& name) { return org.find(name) != std::string::npos; };
+    const auto isOwner = [org = ToLower(info->org)](const std::string& name) {
+        return org.find(name) != std::string::npos;
+    };
     return std::ranges::count(ExcludedCities, info->city) > 0 || (*info).*country == ExcludedCountry ||
            std::ranges::any_of(NetworkSetting::Instance().ExcludedCompanies, isOwner);
 }
@@ -32,7 +34,8 @@ std::string LocalUserData::ReadSavedToken() {
     // The stand-in's token is not worth asking the player to unlock a keyring for.
     if (!Configs::Instance().apiHost.empty()) credentials.UseSecretService();
     if (Storage::Instance().HasKey(TokenSaveID)) {
-        if (credentials.Get(TokenSaveID).empty()) credentials.Set(TokenSaveID, Storage::Instance().GetString(TokenSaveID));
+        if (credentials.Get(TokenSaveID).empty())
+            credentials.Set(TokenSaveID, Storage::Instance().GetString(TokenSaveID));
         Storage::Instance().DeleteKey(TokenSaveID);
     }
     return credentials.Get(TokenSaveID);
@@ -70,8 +73,12 @@ void LocalUserData::SetIpInfo2(Models::IPInfo info) {
     IpGroup.IPInfo_2 = std::move(info);
 }
 
-bool LocalUserData::GetIsOrganic() const { return Storage::Instance().GetInt(OrganicInstallKey, 1) == 1; }
-void LocalUserData::SetIsOrganic(bool isOrganic) { Storage::Instance().SetBool(OrganicInstallKey, isOrganic); }
+bool LocalUserData::GetIsOrganic() const {
+    return Storage::Instance().GetInt(OrganicInstallKey, 1) == 1;
+}
+void LocalUserData::SetIsOrganic(bool isOrganic) {
+    Storage::Instance().SetBool(OrganicInstallKey, isOrganic);
+}
 
 void LocalUserData::OpenRedeem() {
     SetIsOrganic(false);

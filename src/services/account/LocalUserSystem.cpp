@@ -10,7 +10,9 @@
 namespace kelp {
 namespace {
 
-LocalUserData& LocalUser() { return *App::Instance().LocalUser; }
+LocalUserData& LocalUser() {
+    return *App::Instance().LocalUser;
+}
 
 void ReportReturn() {
     const double days = App::Instance().Model.GetCurrentDay();

@@ -4,6 +4,7 @@
 #include "core/config/GameConfig.h"
 #include "core/config/VDebug.h"
 #include "core/save/PlayerDataStorage.h"
+#include "engine/base/Strings.h"
 #include "engine/device/Device.h"
 #include "engine/device/Machine.h"
 #include "services/account/LocalUserData.h"
@@ -27,7 +28,9 @@ std::string WithoutToken(const std::string& userJson) {
 
 } // namespace
 
-UserType AbstractUserService::GetUserType() { return static_cast<UserType>(PlayerDataStorage::GetUserType()); }
+UserType AbstractUserService::GetUserType() {
+    return static_cast<UserType>(PlayerDataStorage::GetUserType());
+}
 
 void UserServiceStub::GuestLogin(Done<Models::User> done) {
     Models::User guest;
@@ -36,14 +39,15 @@ void UserServiceStub::GuestLogin(Done<Models::User> done) {
         guest.city = place->city;
         guest.country = place->country;
     }
-    WebRequestManager::Instance().Post("auth/signinD", ToJsonText(guest), [done](bool isError, const std::string& text) {
-        std::optional<Models::User> user = isError ? std::nullopt : Models::TryRead<Models::User>(text);
-        if (!user) return done({}, false);
-        VDebug::Log("user login:" + WithoutToken(text));
-        user->IsFetchFormService = true;
-        user->Type = GetUserType();
-        done(*user, true);
-    });
+    WebRequestManager::Instance().Post(
+        "auth/signinD", ToJsonText(guest), [done](bool isError, const std::string& text) {
+            std::optional<Models::User> user = isError ? std::nullopt : Models::TryRead<Models::User>(text);
+            if (!user) return done({}, false);
+            VDebug::Log("user login:" + WithoutToken(text));
+            user->IsFetchFormService = true;
+            user->Type = GetUserType();
+            done(*user, true);
+        });
 }
 
 void UserServiceStub::FetchGameConfig(Done<Models::GameConfigs> done) {
@@ -70,21 +74,24 @@ void UserServiceStub::FetchIPInfo2(Done<Models::IPInfo> done) {
     WebRequestManager::Instance().Get(NetworkSetting::Instance().IpLookupUrl2, onReply, true);
 }
 
-void UserServiceStub::UpdateUserInfo(std::function<void(bool)> done, const std::string& userName, const std::string& avatarURL) {
+void UserServiceStub::UpdateUserInfo(std::function<void(bool)> done, const std::string& userName,
+                                     const std::string& avatarURL) {
     Json payload;
     payload.Set("username", userName);
     payload.Set("avatar_url", avatarURL);
-    WebRequestManager::Instance().Post("/user/info", payload.Dump(), [done](bool isError, const std::string&) { done(!isError); });
+    WebRequestManager::Instance().Post("/user/info", payload.Dump(),
+                                       [done](bool isError, const std::string&) { done(!isError); });
 }
 
 void UserServiceStub::UpdateUserProfile(const std::string& profile) {
     Json payload;
     payload.Set("profile", profile);
-    WebRequestManager::Instance().Post("/user/updateUserProfile", payload.Dump(), [](bool isError, const std::string& text) {
-        // The backend may answer with the user's whole record.
-        const std::string reply = ReplaceAll(text, WebRequestManager::Instance().user_token, "");
-        VDebug::Log((isError ? "updateUserProfile err:" : "updateUserProfile :") + reply);
-    });
+    WebRequestManager::Instance().Post(
+        "/user/updateUserProfile", payload.Dump(), [](bool isError, const std::string& text) {
+            // The backend may answer with the user's whole record.
+            const std::string reply = ReplaceAll(text, WebRequestManager::Instance().user_token, "");
+            VDebug::Log((isError ? "updateUserProfile err:" : "updateUserProfile :") + reply);
+        });
 }
 
 void UserServiceMockup::GuestLogin(Done<Models::User> done) {
@@ -94,6 +101,8 @@ void UserServiceMockup::GuestLogin(Done<Models::User> done) {
     done(guest, true);
 }
 
-void UserServiceMockup::FetchIPInfo1(Done<Models::IPInfo> done) { done({.ip = Machine::OwnAddress()}, true); }
+void UserServiceMockup::FetchIPInfo1(Done<Models::IPInfo> done) {
+    done({.ip = Machine::OwnAddress()}, true);
+}
 
 } // namespace kelp

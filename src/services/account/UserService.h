@@ -16,7 +16,8 @@ public:
     virtual void FetchGameConfig(Done<Models::GameConfigs> done) = 0;
     virtual void FetchIPInfo1(Done<Models::IPInfo> done) = 0;
     virtual void FetchIPInfo2(Done<Models::IPInfo> done) = 0;
-    virtual void UpdateUserInfo(std::function<void(bool ok)> done, const std::string& userName, const std::string& avatarURL) = 0;
+    virtual void UpdateUserInfo(std::function<void(bool ok)> done, const std::string& userName,
+                                const std::string& avatarURL) = 0;
     virtual void UpdateUserProfile(const std::string& profile) = 0;
 
     static UserType GetUserType();
@@ -29,7 +30,8 @@ public:
     void FetchGameConfig(Done<Models::GameConfigs> done) override;
     void FetchIPInfo1(Done<Models::IPInfo> done) override;
     void FetchIPInfo2(Done<Models::IPInfo> done) override;
-    void UpdateUserInfo(std::function<void(bool ok)> done, const std::string& userName, const std::string& avatarURL) override;
+    void UpdateUserInfo(std::function<void(bool ok)> done, const std::string& userName,
+                        const std::string& avatarURL) override;
     void UpdateUserProfile(const std::string& profile) override;
 };
 
@@ -40,7 +42,9 @@ public:
     void FetchGameConfig(Done<Models::GameConfigs> done) override { done({}, true); }
     void FetchIPInfo1(Done<Models::IPInfo> done) override;
     void FetchIPInfo2(Done<Models::IPInfo> done) override { FetchIPInfo1(std::move(done)); }
-    void UpdateUserInfo(std::function<void(bool ok)> done, const std::string&, const std::string&) override { done(true); }
+    void UpdateUserInfo(std::function<void(bool ok)> done, const std::string&, const std::string&) override {
+        done(true);
+    }
     void UpdateUserProfile(const std::string&) override {}
 };
 

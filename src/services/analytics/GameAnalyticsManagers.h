@@ -10,7 +10,8 @@ class GameEventsManager {
 
 public:
     static void Init();
-    static void NewBusinessEvent(Word currency, int amount, Word itemType, Word itemId, Word cartType, Word receipt, Word signature);
+    static void NewBusinessEvent(Word currency, int amount, Word itemType, Word itemId, Word cartType, Word receipt,
+                                 Word signature);
     /// `flow` is the number of a ResourceFlow, `status` that of a ProgressionStatus.
     static void NewResourceEvent(int flow, Word currency, int amount, Word itemType, Word itemId);
     static void NewProgressionEvent(int status, Word progression, int score);
@@ -23,8 +24,10 @@ class LiveOpsManager {
 
 public:
     static void Init();
-    static void TrackGoogleInAppPurchaseEvent(Word store, Word currency, float amount, Word itemId, Word category, Word receipt, Word signature);
-    static void TrackiOSInAppPurchaseEvent(Word store, Word currency, float amount, Word itemId, Word category, Word receipt);
+    static void TrackGoogleInAppPurchaseEvent(Word store, Word currency, float amount, Word itemId, Word category,
+                                              Word receipt, Word signature);
+    static void TrackiOSInAppPurchaseEvent(Word store, Word currency, float amount, Word itemId, Word category,
+                                           Word receipt);
 };
 
 } // namespace kelp

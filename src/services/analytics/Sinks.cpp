@@ -18,7 +18,8 @@ Json ToObject(const AnalyticsSink::Parameters& parameters, std::initializer_list
         if (std::ranges::count(keptTypes, parameter.Type) == 0)
             object.Set(parameter.Name, parameter.GetString());
         else
-            object.Set(parameter.Name, parameter.Type == StaticParameterType::Long ? Json(parameter.LongValue) : Json(parameter.DoubleValue));
+            object.Set(parameter.Name, parameter.Type == StaticParameterType::Long ? Json(parameter.LongValue)
+                                                                                   : Json(parameter.DoubleValue));
     }
     return object;
 }
@@ -34,7 +35,9 @@ void SocialStatic::LogEvent(Word name, const Parameters& parameters) {
     if (social.IsInitialized()) social.LogAppEvent(name, ToObject(parameters, {StaticParameterType::Long}));
 }
 
-void SocialStatic::SetVeteranTag(bool isVeteran) { SocialService::Current().LogAppEvent(isVeteran ? "Tag_IsVeteran" : "Tag_IsNovice", {}); }
+void SocialStatic::SetVeteranTag(bool isVeteran) {
+    SocialService::Current().LogAppEvent(isVeteran ? "Tag_IsVeteran" : "Tag_IsNovice", {});
+}
 
 void AttributionStatic::LogEvent(Word name, const Parameters& parameters) {
     AttributionService::Values values;
@@ -42,9 +45,15 @@ void AttributionStatic::LogEvent(Word name, const Parameters& parameters) {
     AttributionService::Current().SendEvent(name, values);
 }
 
-void GameEventsStatic::LogEvent(Word name, const Parameters& parameters) { GameEventsService::Current().DesignEvent(name, ToObject(parameters, {})); }
-void GameEventsStatic::BeginStage(Word stageId) { GameEventsService::Current().ProgressionEvent(ProgressionStatus::Start, stageId, std::nullopt); }
-void GameEventsStatic::CompletedStage(Word stageId) { GameEventsService::Current().ProgressionEvent(ProgressionStatus::Complete, stageId, std::nullopt); }
+void GameEventsStatic::LogEvent(Word name, const Parameters& parameters) {
+    GameEventsService::Current().DesignEvent(name, ToObject(parameters, {}));
+}
+void GameEventsStatic::BeginStage(Word stageId) {
+    GameEventsService::Current().ProgressionEvent(ProgressionStatus::Start, stageId, std::nullopt);
+}
+void GameEventsStatic::CompletedStage(Word stageId) {
+    GameEventsService::Current().ProgressionEvent(ProgressionStatus::Complete, stageId, std::nullopt);
+}
 
 void GameEventsStatic::FailedStage(Word stageId, Word cause) {
     GameEventsService::Current().ProgressionEvent(ProgressionStatus::Fail, stageId, ParseInt(cause).value_or(0));
@@ -58,9 +67,15 @@ void GameEventsStatic::SinkCurrency(Word currency, float amount, Word itemType, 
     GameEventsService::Current().ResourceEvent(ResourceFlow::Sink, currency, amount, itemType, itemId);
 }
 
-void LiveOpsStatic::LogEvent(Word name) { LiveOpsService::Current().CustomEvent(name, {}); }
-void LiveOpsStatic::LogEvent(Word name, Word /*parameterName*/, int value) { LiveOpsService::Current().CustomEvent(name, value); }
-void LiveOpsStatic::LogEvent(Word name, Word /*parameterName*/, Word value) { LiveOpsService::Current().CustomEvent(name, value); }
+void LiveOpsStatic::LogEvent(Word name) {
+    LiveOpsService::Current().CustomEvent(name, {});
+}
+void LiveOpsStatic::LogEvent(Word name, Word /*parameterName*/, int value) {
+    LiveOpsService::Current().CustomEvent(name, value);
+}
+void LiveOpsStatic::LogEvent(Word name, Word /*parameterName*/, Word value) {
+    LiveOpsService::Current().CustomEvent(name, value);
+}
 
 void LiveOpsStatic::LogEvent(Word name, const Parameters& parameters) {
     std::string pairs;
@@ -68,8 +83,14 @@ void LiveOpsStatic::LogEvent(Word name, const Parameters& parameters) {
     LiveOpsService::Current().CustomEvent(name, pairs);
 }
 
-void LiveOpsStatic::BeginStage(Word stageId) { LiveOpsService::Current().ProgressionEvent(ProgressionStatus::Start, Environment, stageId); }
-void LiveOpsStatic::CompletedStage(Word stageId) { LiveOpsService::Current().ProgressionEvent(ProgressionStatus::Complete, Environment, stageId); }
-void LiveOpsStatic::FailedStage(Word stageId, Word /*cause*/) { LiveOpsService::Current().ProgressionEvent(ProgressionStatus::Fail, Environment, stageId); }
+void LiveOpsStatic::BeginStage(Word stageId) {
+    LiveOpsService::Current().ProgressionEvent(ProgressionStatus::Start, Environment, stageId);
+}
+void LiveOpsStatic::CompletedStage(Word stageId) {
+    LiveOpsService::Current().ProgressionEvent(ProgressionStatus::Complete, Environment, stageId);
+}
+void LiveOpsStatic::FailedStage(Word stageId, Word /*cause*/) {
+    LiveOpsService::Current().ProgressionEvent(ProgressionStatus::Fail, Environment, stageId);
+}
 
 } // namespace kelp

@@ -12,8 +12,12 @@ public:
     using IStatic::LogEvent;
 
     void LogEvent(Word name) override { LogEvent(name, Parameters()); }
-    void LogEvent(Word name, Word parameterName, int value) override { LogEvent(name, Parameters{{parameterName, std::int64_t{value}}}); }
-    void LogEvent(Word name, Word parameterName, Word value) override { LogEvent(name, Parameters{{parameterName, value}}); }
+    void LogEvent(Word name, Word parameterName, int value) override {
+        LogEvent(name, Parameters{{parameterName, std::int64_t{value}}});
+    }
+    void LogEvent(Word name, Word parameterName, Word value) override {
+        LogEvent(name, Parameters{{parameterName, value}});
+    }
     void LevelUp(int) override {}
     void SetAccount(Word) override {}
     void SourceCurrency(Word, float, Word, Word) override {}
@@ -30,7 +34,9 @@ public:
 
     void BeginStage(Word stageId) override { LogEvent(names.begin, "stageId", stageId); }
     void CompletedStage(Word stageId) override { LogEvent(names.completed, "stageId", stageId); }
-    void FailedStage(Word stageId, Word cause) override { LogEvent(names.failed, Parameters{{"stageId", stageId}, {"cause", cause}}); }
+    void FailedStage(Word stageId, Word cause) override {
+        LogEvent(names.failed, Parameters{{"stageId", stageId}, {"cause", cause}});
+    }
     void LevelUp(int level) override { LogEvent(names.levelUp, "level", level); }
 
 private:

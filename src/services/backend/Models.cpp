@@ -15,7 +15,9 @@ constexpr std::int64_t LatestServerTime = std::int64_t{INT32_MAX} * 1000;
 
 Models::User::User() : Type(static_cast<UserType>(PlayerDataStorage::GetUserType())) {}
 
-std::optional<int> Models::User::GetHeadID() const { return ParseInt(avatar_url); }
+std::optional<int> Models::User::GetHeadID() const {
+    return ParseInt(avatar_url);
+}
 
 DateTime Models::User::GetLoginTime() const {
     return HasLoginTime() ? DataFormater::GetDateTime(std::min(server_time, LatestServerTime)) : Clock::Now();

@@ -19,9 +19,9 @@ struct Data {
 };
 
 struct User {
-    KELP_FIELDS(IsFetchFormService, Type, user_id, username, avatar_url, balance, balance_token, balance_energy, device_id,
-                social_id, gp_id, city, country, gender, email, token, refer_code, refer_user, profile, isInvited,
-                InvitedCode, ranking_tokens, ranking, can_redeem, server_time)
+    KELP_FIELDS(IsFetchFormService, Type, user_id, username, avatar_url, balance, balance_token, balance_energy,
+                device_id, social_id, gp_id, city, country, gender, email, token, refer_code, refer_user, profile,
+                isInvited, InvitedCode, ranking_tokens, ranking, can_redeem, server_time)
 
     User();
 

@@ -7,7 +7,8 @@ namespace kelp {
 /// How the game talks to its account backend, whose address is in Configs.
 class NetworkSetting : public ScriptableSingleton<NetworkSetting> {
 public:
-    KELP_FIELDS(OpenUserServiceStub, NetConnectTimeout, CipherKey, PushTokenPath, IpLookupUrl1, IpLookupUrl2, ExcludedCompanies)
+    KELP_FIELDS(OpenUserServiceStub, NetConnectTimeout, CipherKey, PushTokenPath, IpLookupUrl1, IpLookupUrl2,
+                ExcludedCompanies)
 
     bool OpenUserServiceStub = false; // signs in at the backend rather than offline
     int NetConnectTimeout = 30;       // seconds

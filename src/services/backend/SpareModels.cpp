@@ -3,8 +3,12 @@
 namespace kelp {
 namespace Models {
 
-std::optional<std::vector<int>> LottoData::GetRewardedLevels() const { return TryRead<std::vector<int>>(levelReward); }
-std::optional<std::vector<int>> LottoData::GetAchivementIDs() const { return TryRead<std::vector<int>>(achivement); }
+std::optional<std::vector<int>> LottoData::GetRewardedLevels() const {
+    return TryRead<std::vector<int>>(levelReward);
+}
+std::optional<std::vector<int>> LottoData::GetAchivementIDs() const {
+    return TryRead<std::vector<int>>(achivement);
+}
 
 std::optional<DateTime> LottoData::GetOpenDate() const {
     // "2026-03-09T14:05:00.000Z" is read up to its seconds.
@@ -14,7 +18,9 @@ std::optional<DateTime> LottoData::GetOpenDate() const {
     return utc ? std::optional(DateTime::LocalFromUnix(*utc - DateTime())) : std::nullopt;
 }
 
-std::vector<int> Reward::GetRewardedLevels() const { return TryRead<std::vector<int>>(levelsReward).value_or(std::vector<int>()); }
+std::vector<int> Reward::GetRewardedLevels() const {
+    return TryRead<std::vector<int>>(levelsReward).value_or(std::vector<int>());
+}
 
 } // namespace Models
 

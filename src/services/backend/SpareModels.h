@@ -57,10 +57,10 @@ struct Friend : User {
 };
 
 struct ImpressionObject {
-    KELP_FIELDS(adunit_id, adunit_name, adunit_format, id, currency, publisher_revenue, network_name, network_placement_id,
-                adgroup_id, adgroup_name, adgroup_type, adgroup_priority, country, precision)
-    std::string adunit_id, adunit_name, adunit_format, id, currency, publisher_revenue, network_name, network_placement_id,
-        adgroup_id, adgroup_name, adgroup_type, adgroup_priority, country, precision;
+    KELP_FIELDS(adunit_id, adunit_name, adunit_format, id, currency, publisher_revenue, network_name,
+                network_placement_id, adgroup_id, adgroup_name, adgroup_type, adgroup_priority, country, precision)
+    std::string adunit_id, adunit_name, adunit_format, id, currency, publisher_revenue, network_name,
+        network_placement_id, adgroup_id, adgroup_name, adgroup_type, adgroup_priority, country, precision;
 };
 
 struct InviteRecord {

@@ -22,13 +22,16 @@ constexpr const char* ErrorTitle = "NetWork error";
 /// Keeps a word from changing the path or query it is put into.
 std::string EscapeForUrl(const std::string& word) {
     std::string escaped;
-    for (const unsigned char c : word) escaped += std::isalnum(c) ? std::string(1, static_cast<char>(c)) : Format("%{0:X2}", int{c});
+    for (const unsigned char c : word)
+        escaped += std::isalnum(c) ? std::string(1, static_cast<char>(c)) : Format("%{0:X2}", int{c});
     return escaped;
 }
 
 } // namespace
 
-void WebRequestManager::HandleAwake() { user_token = LocalUserData::ReadSavedToken(); }
+void WebRequestManager::HandleAwake() {
+    user_token = LocalUserData::ReadSavedToken();
+}
 
 bool WebRequestManager::isLogin() {
     if (user_token.empty()) user_token = LocalUserData::ReadSavedToken();
@@ -70,7 +73,8 @@ Routine WebRequestManager::_Get(std::string url, Done done, bool isRealUrl) {
     });
 }
 
-void WebRequestManager::GetBytes(const std::string& url, std::function<void(bool, const std::string&, const std::string&)> done) {
+void WebRequestManager::GetBytes(const std::string& url,
+                                 std::function<void(bool, const std::string&, const std::string&)> done) {
     StartRoutine(Await(Send({.url = url}, false), [done = std::move(done)](const HttpReply& reply) {
         Invoke(done, !reply.error.empty(), reply.error, reply.body);
     }));
@@ -85,7 +89,8 @@ void WebRequestManager::GetWordExplain(const std::string& word, Done done, bool 
     const std::string& host = Configs::Instance().wordExplainHost2;
     const std::string url = host.empty() ? "" : host + EscapeForUrl(word);
     if (isRealUrl) return Get(url, std::move(done), true);
-    StartRoutine(Await(Send({.url = url}, false), [done = std::move(done)](const HttpReply& reply) { OpenEnvelope(reply, done); }));
+    StartRoutine(Await(Send({.url = url}, false),
+                       [done = std::move(done)](const HttpReply& reply) { OpenEnvelope(reply, done); }));
 }
 
 HttpRequest WebRequestManager::BackendRequest(const std::string& path) const {

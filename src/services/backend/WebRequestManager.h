@@ -20,7 +20,8 @@ public:
     bool isLogin();
 
     // Plain requests to outside addresses.
-    void GetBytes(const std::string& url, std::function<void(bool isError, const std::string& error, const std::string& bytes)> done);
+    void GetBytes(const std::string& url,
+                  std::function<void(bool isError, const std::string& error, const std::string& bytes)> done);
     void UploadByPut(const std::string& url, const std::string& bytes, std::function<void(bool isError)> done);
     void GetWordExplain(const std::string& word, Done done, bool isRealUrl);
 

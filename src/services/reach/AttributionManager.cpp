@@ -46,7 +46,8 @@ void AttributionManager::GenerateInviteLink(const std::string& userName, const s
 void AttributionManager::onConversionDataSuccess(const std::string& conversionData) {
     Note("onConversionDataSuccess", conversionData);
     const std::optional<AttributionData> install = Models::TryRead<AttributionData>(conversionData);
-    if (!install) return Log::Info("onConversionDataSuccess conversionDataDictionary is null,conversionData:" + conversionData);
+    if (!install)
+        return Log::Info("onConversionDataSuccess conversionDataDictionary is null,conversionData:" + conversionData);
     if (install->install_status.empty()) return;
     StaticModule::AttributionInstallStatus(install->install_status);
     Log::Info("Install status:{0},media source:{1}", install->install_status, install->media_source);

@@ -30,10 +30,14 @@ public:
 
     void onConversionDataSuccess(const std::string& conversionData) override;
     void onConversionDataFail(const std::string& error) override { Note("onConversionDataFail", error); }
-    void onAppOpenAttribution(const std::string& attributionData) override { Note("onAppOpenAttribution", attributionData); }
+    void onAppOpenAttribution(const std::string& attributionData) override {
+        Note("onAppOpenAttribution", attributionData);
+    }
     void onAppOpenAttributionFailure(const std::string& error) override { Note("onAppOpenAttributionFailure", error); }
     void onInviteLinkGenerated(const std::string& link) override;
-    void onInviteLinkGeneratedFailure(const std::string& error) override { Note("onInviteLinkGeneratedFailure", error); }
+    void onInviteLinkGeneratedFailure(const std::string& error) override {
+        Note("onInviteLinkGeneratedFailure", error);
+    }
     void onOpenStoreLinkGenerated(const std::string& link) override { Note("onOpenStoreLinkGenerated", link); }
 
     bool InitSuccessFlag = false;

@@ -35,12 +35,18 @@ std::string LocalNotificationCommon::GenerateChannelID() {
     return ToText(std::hash<std::string>()(ToText(Clock::SinceEpoch().microseconds)) % INT32_MAX);
 }
 
-std::string LocalNotificationAndroid::SendNotification(const std::string& channelId, const std::string& title, const std::string& body, DateTime fireTime) {
-    return ToText(Reminders::Current().Schedule({channelId, "Android_" + channelId, "Generic notifications", true}, title, body, fireTime));
+std::string LocalNotificationAndroid::SendNotification(const std::string& channelId, const std::string& title,
+                                                       const std::string& body, DateTime fireTime) {
+    return ToText(Reminders::Current().Schedule({channelId, "Android_" + channelId, "Generic notifications", true},
+                                                title, body, fireTime));
 }
 
-void LocalNotificationAndroid::CancelScheduledNotification(const std::string& identifier) { CancelIf(identifier, Reminders::Status::Scheduled); }
-void LocalNotificationAndroid::CancelNotification(const std::string& identifier) { CancelIf(identifier, Reminders::Status::Delivered); }
+void LocalNotificationAndroid::CancelScheduledNotification(const std::string& identifier) {
+    CancelIf(identifier, Reminders::Status::Scheduled);
+}
+void LocalNotificationAndroid::CancelNotification(const std::string& identifier) {
+    CancelIf(identifier, Reminders::Status::Delivered);
+}
 
 bool LocalNotificationAndroid::GetLastRespondedNotification(std::string& identifier, std::string& data) {
     const std::optional<Reminders::Response> response = Reminders::Current().LastResponse();
@@ -55,13 +61,15 @@ void LocalNotificationManager::OnPause(bool paused) {
     paused ? BackgroundLogic() : ComeBackLogic();
 }
 
-std::string LocalNotificationManager::SendNotification(const std::string& title, const std::string& body, DateTime fireTime) {
+std::string LocalNotificationManager::SendNotification(const std::string& title, const std::string& body,
+                                                       DateTime fireTime) {
     return platformNotification->SendNotification(LocalNotificationCommon::GenerateChannelID(), title, body, fireTime);
 }
 
 void LocalNotificationManager::BackgroundLogic() {
     const LocalNotificationData reminder = LocalNotificationCommon::gamePushData()[Random::Range(0, ReminderCount)];
-    const std::string identifier = SendNotification(reminder.title, reminder.content, Clock::Now().AddSeconds(ReminderDelay));
+    const std::string identifier =
+        SendNotification(reminder.title, reminder.content, Clock::Now().AddSeconds(ReminderDelay));
     StaticModule::LocalNofificationScheduled();
     Log::Info("Scheduled notification:{0}", identifier);
     nowBackgroundNotificationIdentifier = identifier;

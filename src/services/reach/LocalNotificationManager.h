@@ -23,7 +23,8 @@ class ILocalNotification {
 public:
     virtual ~ILocalNotification() = default;
 
-    virtual std::string SendNotification(const std::string& channelId, const std::string& title, const std::string& body, DateTime fireTime) = 0;
+    virtual std::string SendNotification(const std::string& channelId, const std::string& title,
+                                         const std::string& body, DateTime fireTime) = 0;
     /// Only while it has not shown yet.
     virtual void CancelScheduledNotification(const std::string& identifier) = 0;
     /// Only while it shows.
@@ -35,7 +36,8 @@ public:
 /// Notifications in channels, as on a phone; here the desktop shows them.
 class LocalNotificationAndroid : public ILocalNotification {
 public:
-    std::string SendNotification(const std::string& channelId, const std::string& title, const std::string& body, DateTime fireTime) override;
+    std::string SendNotification(const std::string& channelId, const std::string& title, const std::string& body,
+                                 DateTime fireTime) override;
     void CancelScheduledNotification(const std::string& identifier) override;
     void CancelNotification(const std::string& identifier) override;
     bool GetLastRespondedNotification(std::string& identifier, std::string& data) override;

@@ -20,7 +20,9 @@ void SocialManager::InitCallback() {
     social.FetchDeferredAppLink(HandleResult);
 }
 
-void SocialManager::OnHideApp(bool isGameShown) { Time::SetScale(isGameShown ? 1 : 0); }
+void SocialManager::OnHideApp(bool isGameShown) {
+    Time::SetScale(isGameShown ? 1 : 0);
+}
 
 void SocialManager::HandleResult(const SocialResult& result) {
     if (!result.error.empty()) return Log::Info("App link error: {0}", result.error);
@@ -36,16 +38,20 @@ void SocialManager::SocialLogin(std::function<void(bool)> callback) {
     });
 }
 
-void SocialManager::SocialLogout() { SocialService::Current().LogOut(); }
+void SocialManager::SocialLogout() {
+    SocialService::Current().LogOut();
+}
 
 void SocialManager::GetSocialProfile(std::function<void(const Json&)> callback) {
-    SocialService::Current().GraphGet("/me?fields=id,name,email", [callback](const SocialResult& result) { Invoke(callback, result.dictionary); });
+    SocialService::Current().GraphGet("/me?fields=id,name,email",
+                                      [callback](const SocialResult& result) { Invoke(callback, result.dictionary); });
 }
 
 void SocialManager::GetSocialPicture(std::function<void(const Sprite&)> callback) {
-    SocialService::Current().GraphGet("me/picture?type=square&height=128&width=128", [callback](const SocialResult& result) {
-        if (result.picture) Invoke(callback, result.picture);
-    });
+    SocialService::Current().GraphGet("me/picture?type=square&height=128&width=128",
+                                      [callback](const SocialResult& result) {
+                                          if (result.picture) Invoke(callback, result.picture);
+                                      });
 }
 
 } // namespace kelp

@@ -14,7 +14,9 @@ struct SuiteState {
 
 } // namespace
 
-bool AppPlatformManager::SuiteInitialized() { return PerRun<SuiteState>().dependencyStatus == DependencyStatus::Available; }
+bool AppPlatformManager::SuiteInitialized() {
+    return PerRun<SuiteState>().dependencyStatus == DependencyStatus::Available;
+}
 
 void AppPlatformManager::Init(const Json& defaults) {
     Log::Info("Starting the app suite");
@@ -29,8 +31,12 @@ void AppPlatformManager::Init(const Json& defaults) {
     });
 }
 
-void AppPlatformManager::InitRemoteConfig() { RemoteConfigManager::Init(); }
-void AppPlatformManager::InitMessage() { PushMessageManager::Init(); }
+void AppPlatformManager::InitRemoteConfig() {
+    RemoteConfigManager::Init();
+}
+void AppPlatformManager::InitMessage() {
+    PushMessageManager::Init();
+}
 
 void AppPlatformManager::SetUserProperty(const std::string& name, const std::string& property) {
     Log::Info("SetUserProperty name:{0},property:{1}", name, property);

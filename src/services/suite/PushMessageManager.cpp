@@ -11,7 +11,8 @@ namespace kelp {
 void PushMessageManager::Init() {
     try {
         AppSuite::Current().StartPush(OnTokenReceived, OnMessageReceived);
-        AppSuite::Current().Subscribe("daily", [](const SuiteTask& task) { LogTaskCompletion(task, "SubscribeAsync"); });
+        AppSuite::Current().Subscribe("daily",
+                                      [](const SuiteTask& task) { LogTaskCompletion(task, "SubscribeAsync"); });
         Log::Info("Push messages are started");
     } catch (const std::exception& error) {
         Log::Error("Push messages failed to start: {0}", error.what());
@@ -19,7 +20,9 @@ void PushMessageManager::Init() {
 }
 
 bool PushMessageManager::LogTaskCompletion(const SuiteTask& task, const std::string& operation) {
-    Log::Info(operation + (task.isCanceled ? " canceled." : task.errors.empty() ? " completed" : " encounted an error."));
+    Log::Info(operation + (task.isCanceled       ? " canceled."
+                           : task.errors.empty() ? " completed"
+                                                 : " encounted an error."));
     for (const std::string& error : task.errors) Log::Info(Format("Error.{0}: ", error) + operation);
     return !task.isCanceled && task.errors.empty();
 }
@@ -37,7 +40,8 @@ void PushMessageManager::PostPushUserToken(const std::string& userToken, std::fu
         Log::Info("Posted the push token: {0}", ToJsonText(*reply));
         Invoke(callback, reply->success);
     };
-    WebRequestManager::Instance().Post(NetworkSetting::Instance().PushTokenPath, ToJsonText(PushToken{userToken}), onReply);
+    WebRequestManager::Instance().Post(NetworkSetting::Instance().PushTokenPath, ToJsonText(PushToken{userToken}),
+                                       onReply);
 }
 
 void PushMessageManager::OnMessageReceived(const PushMessage& message) {

@@ -17,10 +17,18 @@ struct RemoteState {
 
 } // namespace
 
-void RemoteConfigManager::SetDefaultInfo(const Json& defaults) { PerRun<RemoteState>().defaulutInfo = defaults; }
-bool RemoteConfigManager::IsInit() { return PerRun<RemoteState>().isInit; }
-Event<bool>& RemoteConfigManager::OnInitCompleted() { return PerRun<RemoteState>().onInitCompleted; }
-std::string RemoteConfigManager::GetDebugStr() { return GetSystem<RemoteControlSystem>().GetDebugString(); }
+void RemoteConfigManager::SetDefaultInfo(const Json& defaults) {
+    PerRun<RemoteState>().defaulutInfo = defaults;
+}
+bool RemoteConfigManager::IsInit() {
+    return PerRun<RemoteState>().isInit;
+}
+Event<bool>& RemoteConfigManager::OnInitCompleted() {
+    return PerRun<RemoteState>().onInitCompleted;
+}
+std::string RemoteConfigManager::GetDebugStr() {
+    return GetSystem<RemoteControlSystem>().GetDebugString();
+}
 
 void RemoteConfigManager::Init() {
     try {
@@ -40,7 +48,9 @@ void RemoteConfigManager::FetchDataAsync() {
 }
 
 void RemoteConfigManager::FetchComplete(const SuiteTask& task) {
-    Log::Info(task.isCanceled ? "Fetch canceled." : task.errors.empty() ? "Fetch completed successfully!" : "Fetch encountered an error.");
+    Log::Info(task.isCanceled       ? "Fetch canceled."
+              : task.errors.empty() ? "Fetch completed successfully!"
+                                    : "Fetch encountered an error.");
     const FetchInfo info = AppSuite::Current().LastFetch();
     if (info.status == FetchStatus::Success) {
         return AppSuite::Current().Activate([info](const SuiteTask&) {
@@ -71,7 +81,8 @@ void RemoteConfigManager::SyncDataToLocal() {
 }
 
 Json RemoteConfigManager::ValueOf(const std::string& key) {
-    return AppPlatformManager::SuiteInitialized() ? AppSuite::Current().RemoteValue(key) : PerRun<RemoteState>().defaulutInfo[key];
+    return AppPlatformManager::SuiteInitialized() ? AppSuite::Current().RemoteValue(key)
+                                                  : PerRun<RemoteState>().defaulutInfo[key];
 }
 
 void RemoteConfigManager::Finish(bool success) {

@@ -7,12 +7,12 @@
 #include "core/time/DataFormater.h"
 #include "engine/device/Device.h"
 #include "home/guide/BuildGuideSystem.h"
+#include "services/SDKManager.h"
+#include "services/account/LocalUserSystem.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/loading/LoadingSceneDialog.h"
 #include "ui/loading/TransitionManager.h"
 #include "ui/localization/LocalizationManager.h"
-#include "services/SDKManager.h"
-#include "services/account/LocalUserSystem.h"
 #include "ui/screens/YesNoDialog.h"
 
 namespace kelp {
