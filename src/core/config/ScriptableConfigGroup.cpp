@@ -10,7 +10,28 @@ void ReportBadRow(const DataReader& row, const std::string& problem) {
     ReportFault(row.Where() + ": " + problem);
 }
 
+Json ExpandRow(const DataReader& row, const Json& templates) {
+    if (!row.Value().Find("use")) return row.Value();
+    const DataReader name = row.Member("use");
+    const Json* base = templates.Find(name.String());
+    if (!base) name.Fail("no such template: " + name.String());
+    Json expanded = *base;
+    for (const Json::Member& member : row.Members())
+        if (member.key != "use") expanded.Set(member.key, member.value);
+    return expanded;
+}
+
 } // namespace
+
+Json ExpandRows(const DataReader& table) {
+    for (const Json::Member& member : table.Members())
+        if (member.key != "settings" && member.key != "templates" && member.key != "rows")
+            table.Member(member.key).Fail("unknown key");
+    const DataReader rows = table.Member("rows");
+    Json expanded = Json::Array();
+    for (std::size_t i = 0; i < rows.ItemCount(); ++i) expanded.Append(ExpandRow(rows.Item(i), table.Value()["templates"]));
+    return expanded;
+}
 
 int RowIndex::Find(int id) const {
     const auto found = places.find(id);

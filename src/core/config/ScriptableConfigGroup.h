@@ -29,6 +29,9 @@ private:
     int maxID = 0;
 };
 
+/// The "rows" of a table written as an object, each laid over the one of its "templates" that it names under "use".
+Json ExpandRows(const DataReader& table);
+
 /// Base of a table: the list of rows in data/tables/TConfig.json. Rows stay where they are for the whole run, so a
 /// pointer to one can be kept; some hold run-time state.
 /// A table with KELP_FIELDS of its own is written {"fields": {...}, "rows": [...]}.
