@@ -25,11 +25,12 @@ Json ExpandRow(const DataReader& row, const Json& templates) {
 
 Json ExpandRows(const DataReader& table) {
     for (const Json::Member& member : table.Members())
-        if (member.key != "settings" && member.key != "templates" && member.key != "rows")
+        if (member.key != "fields" && member.key != "templates" && member.key != "rows")
             table.Member(member.key).Fail("unknown key");
     const DataReader rows = table.Member("rows");
     Json expanded = Json::Array();
-    for (std::size_t i = 0; i < rows.ItemCount(); ++i) expanded.Append(ExpandRow(rows.Item(i), table.Value()["templates"]));
+    for (std::size_t i = 0; i < rows.ItemCount(); ++i)
+        expanded.Append(ExpandRow(rows.Item(i), table.Value()["templates"]));
     return expanded;
 }
 

@@ -62,12 +62,10 @@ public:
 
 private:
     static void ReadTable(const DataReader& document, TConfig& table) {
-        if constexpr (HasFields<TConfig>) {
-            ReadFields(document.Member("fields"), table);
-            ReadRows(document.Member("rows"), table);
-        } else {
-            ReadRows(document, table);
-        }
+        if constexpr (HasFields<TConfig>) ReadFields(document.Member("fields"), table);
+        if (!document.Value().IsObject()) return ReadRows(document, table);
+        const Json rows = ExpandRows(document);
+        ReadRows(DataReader(document.Source(), rows, "rows"), table);
     }
 
     static void ReadRows(const DataReader& rows, ScriptableConfigGroup& table) {

@@ -29,7 +29,8 @@ void BuyLifeDialog::OnEnable() {
 void BuyLifeDialog::RefreshUI() {
     const auto& lives = GetSystem<JiJiaLifeSystem>();
     btnBuyByAD->Object().SetActive(lives.CanGetLifeByAD());
-    textADRemain->SetText(Format("{0}{1}", LocalizationManager::GetTextByTag("buy_life_remain"), lives.GetLifeByADRemainCount()));
+    textADRemain->SetText(
+        Format("{0}{1}", LocalizationManager::GetTextByTag("buy_life_remain"), lives.GetLifeByADRemainCount()));
     textDiamondLife->SetText(Format("x{0}", lives.GetLifeData().getLifeCost100Diamond));
     textADLife->SetText(Format("x{0}", lives.GetLifeData().getLifeByAD));
 }

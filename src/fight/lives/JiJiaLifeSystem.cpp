@@ -22,9 +22,13 @@ void JiJiaLifeSystem::CheckGetLifeByADDate() {
     TodayGetLifeByADCount.SetValue(0);
 }
 
-const JiJiaLifeData& JiJiaLifeSystem::GetLifeData() const { return JiJiaLifeConfig::Instance().GetLifeData(); }
+const JiJiaLifeData& JiJiaLifeSystem::GetLifeData() const {
+    return JiJiaLifeConfig::Instance().GetLifeData();
+}
 
-int JiJiaLifeSystem::GetPlayGameNeedLifeCount() const { return GetLifeData().playGameCostLife; }
+int JiJiaLifeSystem::GetPlayGameNeedLifeCount() const {
+    return GetLifeData().playGameCostLife;
+}
 
 void JiJiaLifeSystem::EnterFightReduceLife() {
     const int cost = GetPlayGameNeedLifeCount();
@@ -43,6 +47,8 @@ void JiJiaLifeSystem::HandleGetLifeByAD() {
     LifeCount.Add(GetLifeData().getLifeByAD);
 }
 
-void JiJiaLifeSystem::HandleGetLifeByDiamond() { LifeCount.Add(GetLifeData().getLifeCost100Diamond); }
+void JiJiaLifeSystem::HandleGetLifeByDiamond() {
+    LifeCount.Add(GetLifeData().getLifeCost100Diamond);
+}
 
 } // namespace kelp

@@ -14,8 +14,12 @@ void LevelViewItem::Init(const SpawnerData& data) {
     levelImg->SetSprite(data.icon);
 }
 
-void LevelViewItem::Refresh() { lockedObj->SetActive(IsLocked()); }
+void LevelViewItem::Refresh() {
+    lockedObj->SetActive(IsLocked());
+}
 
-bool LevelViewItem::IsLocked() const { return App::Instance().Model.GetUnlockLevel().Value() < Data->id; }
+bool LevelViewItem::IsLocked() const {
+    return App::Instance().Model.GetUnlockLevel().Value() < Data->id;
+}
 
 } // namespace kelp

@@ -21,7 +21,9 @@ namespace {
 
 constexpr float FightStartDelay = 0.1f; // seconds
 
-int UnlockedLevel() { return App::Instance().Model.GetUnlockLevel().Value(); }
+int UnlockedLevel() {
+    return App::Instance().Model.GetUnlockLevel().Value();
+}
 
 std::string TextOrNumber(std::string_view tag, int levelID) {
     return tag.empty() ? std::to_string(levelID) : LocalizationManager::GetTextByTag(tag);

@@ -27,7 +27,9 @@ PersistenceData<int>& BalanceFor(const TalentUpData& node) {
     return node.IsPaidInCoins() ? wallet.Coin : wallet.Gem;
 }
 
-bool CanAfford(const TalentUpData& node) { return BalanceFor(node).Value() >= node.Price(); }
+bool CanAfford(const TalentUpData& node) {
+    return BalanceFor(node).Value() >= node.Price();
+}
 
 } // namespace
 
@@ -67,6 +69,8 @@ void TalentDetailUI::OnUnlockClicked() {
     if (node.IsPaidInCoins()) StaticModule::UseCoin(node.costCoin, UseCurrencyType::TalentLevelUp);
 }
 
-void TalentDetailUI::OnCloseClicked() { rootPanel->SetActive(false); }
+void TalentDetailUI::OnCloseClicked() {
+    rootPanel->SetActive(false);
+}
 
 } // namespace kelp

@@ -47,7 +47,9 @@ void TalentItem::Refresh() {
     fxSelectObject->SetState(talentUpData->isLeft ? 0 : 1);
 }
 
-bool TalentItem::IsWaitUpgrading() const { return upImage->Object().IsActiveSelf(); }
+bool TalentItem::IsWaitUpgrading() const {
+    return upImage->Object().IsActiveSelf();
+}
 
 void TalentItem::UnlockItem() {
     talentUpData->Unlocking();
@@ -56,15 +58,21 @@ void TalentItem::UnlockItem() {
     AudioClipHelper::Instance().PlayTalentUpgrade();
 }
 
-void TalentItem::EnabelLineBack(float height) { ShowLine(*lineBkImage, height); }
+void TalentItem::EnabelLineBack(float height) {
+    ShowLine(*lineBkImage, height);
+}
 
 void TalentItem::EnabelLine(float height, int column) {
     lineSelectImage->SetState(column);
     ShowLine(*lineImage, height);
 }
 
-void TalentItem::SetLeftItem(bool showsLimit) { llineBkImage->Object().SetActive(showsLimit); }
+void TalentItem::SetLeftItem(bool showsLimit) {
+    llineBkImage->Object().SetActive(showsLimit);
+}
 
-void TalentItem::SetLimitLevel(int level) { limitLevelText->SetText(std::to_string(level)); }
+void TalentItem::SetLimitLevel(int level) {
+    limitLevelText->SetText(std::to_string(level));
+}
 
 } // namespace kelp

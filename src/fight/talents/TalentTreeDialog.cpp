@@ -18,7 +18,7 @@ constexpr Vec2 offsetSize{450, 350}; // from one column, and from one layer, to 
 constexpr Vec2 startPoint{150, 0};
 constexpr float JumpHeight = 578; // of the node to buy above the bottom of the screen
 
-constexpr float MarginInNodes = 3;    // the room round the tree, as a multiple of a node's size
+constexpr float MarginInNodes = 3;     // the room round the tree, as a multiple of a node's size
 constexpr float ScrollHoldTime = 0.2f; // seconds
 
 /// Where each node stands, measured from the first column and from one layer below the lowest.
@@ -38,7 +38,9 @@ struct TreeShape {
     Vec2 extent{0};
 };
 
-void SetHeight(UiRect& rect, float height) { rect.SetSize({rect.Size().x, height}); }
+void SetHeight(UiRect& rect, float height) {
+    rect.SetSize({rect.Size().x, height});
+}
 
 float Rise(const TalentItem& from, const TalentItem& to) {
     return to.GetTransform().LocalPosition().y - from.GetTransform().LocalPosition().y;
@@ -94,7 +96,8 @@ Routine TalentTreeDialog::HoldScrolling() {
 }
 
 void TalentTreeDialog::LayoutItems() {
-    const TalentItem& original = *itemsScrollRect->Object().FindAllInChildren<TalentItem>(Search::IncludeInactive).at(0);
+    const TalentItem& original =
+        *itemsScrollRect->Object().FindAllInChildren<TalentItem>(Search::IncludeInactive).at(0);
     original.Object().SetActive(false);
     talentItems.clear();
     currentTalentItem = nullptr;

@@ -40,7 +40,7 @@ private:
 
     Ref<ScrollView> talentsScrollRectTpl;
     Ref<Transform> centerPoint;
-    Ref<UiRect> backImage; // lights the screen from its bottom up to the node to buy
+    Ref<UiRect> backImage;                   // lights the screen from its bottom up to the node to buy
     std::vector<Ref<SceneObject>> panelObjs; // by TalentPageType
     Ref<ToggleGroup> btnToggleGroup;
 

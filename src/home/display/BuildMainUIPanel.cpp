@@ -7,6 +7,8 @@
 #include "engine/canvas/Pointer.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
+#include "fight/equipment/EquipSystem.h"
+#include "fight/talents/TalentTreeDialog.h"
 #include "home/cameras/GameCamera.h"
 #include "home/panels/ResourceInfoItem.h"
 #include "home/records/BuildingSystem.h"
@@ -45,10 +47,17 @@ void BuildMainUIPanel::OnEnable() {
     WhileActive(RewardClaimHandle::OnShowAnim(), [this](GoodIDs goods) { ShowRewardAnim(goods); });
     JobUtils::Delay(this, CountersDelay, [this] { RefreshItem(); });
     WhileActive(btnSetting->OnClick, [] { ClickSetting(); });
+    WhileActive(btnJiJia->OnClick, [] { ClickJiJia(); });
+    RefreshJiJiaBtn();
 }
 
 void BuildMainUIPanel::OnBuildingLevelUp() {
     RefreshItem();
+    RefreshJiJiaBtn();
+}
+
+void BuildMainUIPanel::RefreshJiJiaBtn() {
+    btnJiJia->Object().SetActive(GetSystem<EquipSystem>().CanShow());
 }
 
 void BuildMainUIPanel::RefreshItem() {
@@ -57,6 +66,10 @@ void BuildMainUIPanel::RefreshItem() {
 
 void BuildMainUIPanel::ClickSetting() {
     GetDialog<SettingDialog>().Show();
+}
+
+void BuildMainUIPanel::ClickJiJia() {
+    GetDialog<TalentTreeDialog>().Show({}, TalentPageType::Equip);
 }
 
 Vec2 BuildMainUIPanel::StartOf(const Transform* beginPoint) const {

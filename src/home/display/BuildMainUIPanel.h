@@ -13,7 +13,7 @@ class ResourceInfoItem;
 /// A flight only shows: whoever starts one credits the goods, as a rule in the callback and through PendingCredit.
 class BuildMainUIPanel : public ComponentSingleton<BuildMainUIPanel> {
 public:
-    KELP_FIELDS(resourceInfoItems, btnSetting, coinTran, diamondTran, rewardAnimMidTran, dianChiTran,
+    KELP_FIELDS(resourceInfoItems, btnSetting, btnJiJia, coinTran, diamondTran, rewardAnimMidTran, dianChiTran,
                 zhuangBeiMoneyTran)
 
     // A flight starts in the middle of the screen, or at `beginPoint`: an object of the map or of a canvas (the
@@ -41,10 +41,14 @@ private:
     /// In screen pixels.
     Vec2 StartOf(const Transform* beginPoint) const;
 
+    void RefreshJiJiaBtn();
+
     static void ClickSetting();
+    static void ClickJiJia();
 
     std::vector<Ref<ResourceInfoItem>> resourceInfoItems;
     Ref<Button> btnSetting;
+    Ref<Button> btnJiJia;
     Ref<Transform> diamondTran;
     Ref<Transform> rewardAnimMidTran;
     Ref<Transform> dianChiTran;

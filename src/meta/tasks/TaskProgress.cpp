@@ -27,7 +27,8 @@ const TaskModel::Counter* CounterOf(const TaskFinishConditionData& condition, co
         case Condition::EquipLevelUp: return &model.EquipLevelUpCount;
         case Condition::EquipMerge: return &model.EquipMergeCount;
         case Condition::EquipGet:
-            return condition.id <= 0 ? &model.EquipGetCount : &model.EquipQualityDatas.at(static_cast<EquipQuality>(condition.id));
+            return condition.id <= 0 ? &model.EquipGetCount
+                                     : &model.EquipQualityDatas.at(static_cast<EquipQuality>(condition.id));
         case Condition::ResourcePick: return &model.ResourcePickCount;
         case Condition::ResourcePickToActor: return &model.ResourceToActorPickCount;
         case Condition::Pay: return &model.PayCount;
@@ -48,7 +49,8 @@ const TaskModel::Counter* CounterOf(const TaskFinishConditionData& condition, co
 Progress LevelProgress(const TaskFinishConditionData& condition) {
     if (condition.id < App::Instance().Model.GetUnlockLevel().Value()) return {condition.value, true};
     const auto& fights = GetSystem<GameFightSystem>();
-    if (condition.conditionType == Condition::FightWin || condition.id != fights.CurrentLevelIDForFight.Value()) return {0, false};
+    if (condition.conditionType == Condition::FightWin || condition.id != fights.CurrentLevelIDForFight.Value())
+        return {0, false};
     const int now = condition.conditionType == Condition::FightEnd ? fights.CurrentLevelFightCount.Value()
                                                                    : InGameStatistics::Instance().playedTime.Value();
     return {now, now >= condition.value};
@@ -77,7 +79,8 @@ TaskStateType TaskSystem::GetTaskState(const TaskData& task) {
 }
 
 TaskStateType TaskSystem::CheckTaskFinishStatus(const TaskData& task) {
-    return ProgressOf(task.conditionData, *GetTaskModel(task.type)).isReached ? TaskStateType::Reach : TaskStateType::InProgress;
+    return ProgressOf(task.conditionData, *GetTaskModel(task.type)).isReached ? TaskStateType::Reach
+                                                                              : TaskStateType::InProgress;
 }
 
 float TaskSystem::GetTaskProgress(const TaskData& task, int& nowValue, int& maxValue) {
@@ -98,7 +101,8 @@ bool TaskSystem::CheckTaskCanClaim(TaskType type) {
 }
 
 bool TaskSystem::CanClaimTask() {
-    return CheckTaskCanClaim(TaskType::Daily) || CheckTaskCanClaim(TaskType::Weekly) || CheckTaskCanClaim(TaskType::Achievement);
+    return CheckTaskCanClaim(TaskType::Daily) || CheckTaskCanClaim(TaskType::Weekly) ||
+           CheckTaskCanClaim(TaskType::Achievement);
 }
 
 } // namespace kelp

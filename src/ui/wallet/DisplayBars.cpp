@@ -5,7 +5,9 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/SceneObject.h"
+#include "fight/lives/BuyLifeDialog.h"
 #include "fight/lives/JiJiaLifeSystem.h"
+#include "ui/dialogs/DialogManager.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/numbers/NumberDisplayer.h"
 
@@ -90,7 +92,9 @@ void DianChiDisplayBar::OnEnable() {
     After(this, Wait::Frame(), [this] { CheckFull(); });
 }
 
-void DianChiDisplayBar::OnClickAdd() {}
+void DianChiDisplayBar::OnClickAdd() {
+    GetDialog<BuyLifeDialog>().Show();
+}
 
 void DianChiDisplayBar::ShowNumber(int value) {
     CurrencyDisplayBar::ShowNumber(value);
