@@ -1,0 +1,117 @@
+#include "fight/results/GameFailDialog.h"
+#include "fight/results/GameReliveDialog.h"
+#include "fight/results/GameWinDialog.h"
+#include "fight/results/InGameStaticsDialog.h"
+#include "shooter/stage/InGameStatistics.h"
+#include "support/FightScreenTest.h"
+
+namespace kelp {
+namespace {
+
+using ResultScreensTest = FightScreenTest;
+
+TEST_F(ResultScreensTest, TheReliveCountdownWaitsForAnAdAndEndsInTheFailScreen) {
+    Fight(1);
+    GetDialog<GameReliveDialog>().Show();
+    Do("expect text Seconds == \"10\"\nwait 2\ntap ByAd\nwait 15\nexpect text Seconds == \"7\"");
+    ads->Finish(false);
+    driver.Play(7);
+    EXPECT_FALSE(IsShown<GameFailDialog>());
+    driver.Play(1.5);
+    EXPECT_TRUE(IsShown<GameFailDialog>());
+    EXPECT_NE(State(), GameState::Playing);
+}
+
+TEST_F(ResultScreensTest, AReliveBoughtInTheLastMomentHolds) {
+    Fight(1);
+    Wallet().Diamond.SetValue(100);
+    GetDialog<GameReliveDialog>().Show();
+    Do("wait 9.8\ntap ByDiamonds\nwait 0.5");
+    EXPECT_EQ(Wallet().Diamond.Value(), 0);
+    EXPECT_FALSE(IsShown<GameFailDialog>());
+    EXPECT_EQ(State(), GameState::Playing);
+}
+
+TEST_F(ResultScreensTest, NoReliveForTooFewDiamondsOrForAnAdThatEndsAfterGivingUp) {
+    Fight(1);
+    GetDialog<GameReliveDialog>().Show();
+    Do("tap ByAd\ntap GiveUp");
+    ads->Finish(true);
+    driver.Play(0.5);
+    EXPECT_NE(State(), GameState::Playing);
+
+    GetDialog<GameFailDialog>().DeactivateDirectly();
+    Wallet().Diamond.SetValue(99);
+    GetDialog<GameReliveDialog>().Show();
+    Do("tap ByDiamonds\nwait 0.5");
+    EXPECT_EQ(Wallet().Diamond.Value(), 99);
+    EXPECT_EQ(State(), GameState::Failure);
+}
+
+TEST_F(ResultScreensTest, CoinsAreMergedAndAnAdAddsThreeTenths) {
+    Fight(1);
+    Stage().AddAwards({{GoodIDs::Money, 100}, {GoodIDs::Gem, 2}, {GoodIDs::Money, 50}}, true);
+    GetDialog<GameWinDialog>().Show();
+    Do("expect count GameWinDialog/Award == 2\nexpect text MoreCoins == \"+45\"\ntap MoreCoins");
+    ads->Finish(false);
+    EXPECT_EQ(Wallet().Coin.Value(), 0);
+    Do("tap MoreCoins");
+    ads->Finish(true);
+    EXPECT_EQ(ads->shown.front(), "Rewarded GameWin");
+    EXPECT_EQ(Wallet().Coin.Value(), 195);
+    EXPECT_EQ(Wallet().Gem.Value(), 2);
+    Do("wait until scene Game");
+    EXPECT_EQ(State(), GameState::BeReady);
+}
+
+TEST_F(ResultScreensTest, AnAdThatEndsAfterLeavingPaysNothing) {
+    Fight(1);
+    Stage().AddAwards({{GoodIDs::Money, 100}}, true);
+    GetDialog<GameFailDialog>().Show();
+    Do("tap MoreCoins\ntap GameFailDialog/Continue\nwait until scene Game");
+    ads->Finish(true);
+    EXPECT_EQ(Wallet().Coin.Value(), 100);
+}
+
+TEST_F(ResultScreensTest, OnlyAWinOfTheHighestLevelUnlocksAnother) {
+    Fight(7);
+    AppModel& model = App::Instance().Model;
+    for (const auto& [played, unlocked] : {std::pair{3, 7}, {7, 8}}) {
+        model.GetCurrentLevel().SetValue(played);
+        GetDialog<GameWinDialog>().Show();
+        EXPECT_EQ(model.GetCurrentLevel().Value(), played + 1);
+        EXPECT_EQ(model.GetUnlockLevel().Value(), unlocked);
+        GetDialog<GameWinDialog>().DeactivateDirectly();
+    }
+    EXPECT_EQ(InGameStatistics::Instance().totalWinTimes.Value(), 2);
+}
+
+TEST_F(ResultScreensTest, TheRecordIsTheLongestTimeSurvived) {
+    Fight(1);
+    GameManager::Instance().currentLevelTimeRecord.SetValue(90);
+    for (const auto& [seconds, record] : {std::pair{40, "01:30"}, {95, "01:35"}}) {
+        Stage().playedTime.SetValue(seconds);
+        GetDialog<GameFailDialog>().Show();
+        Do(Format("expect text GameFailDialog/Record == \"{0}\"", record));
+        EXPECT_EQ(InGameStatistics::Instance().playedTime.Value(), seconds);
+        GetDialog<GameFailDialog>().DeactivateDirectly();
+    }
+}
+
+TEST_F(ResultScreensTest, StatisticsRankTheWeaponsByDamage) {
+    Fight(1);
+    GetDialog<InGameStaticsDialog>().Show();
+    Do("expect text Row[1]/Share == \"0%\"");
+    GetDialog<InGameStaticsDialog>().DeactivateDirectly();
+
+    InGameStatistics::Instance().mainWeaponDamage.SetValue(1'000'000'000);
+    InGameStatistics::Instance().traneitDamage.SetValue(2'000'000'000);
+    GetDialog<InGameStaticsDialog>().Show();
+    Do(R"(expect count InGameStaticsDialog/Row == 9
+          expect text Row[1]/Name == "Lightning"
+          expect text Row[1]/Share == "67%"
+          expect text Row[2]/Share == "33%")");
+}
+
+} // namespace
+} // namespace kelp
