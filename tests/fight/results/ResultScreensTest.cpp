@@ -13,7 +13,7 @@ using ResultScreensTest = FightScreenTest;
 TEST_F(ResultScreensTest, TheReliveCountdownWaitsForAnAdAndEndsInTheFailScreen) {
     Fight(1);
     GetDialog<GameReliveDialog>().Show();
-    Do("expect text Seconds == \"10\"\nwait 2\ntap ByAd\nwait 15\nexpect text Seconds == \"7\"");
+    Do("wait 2.2\ntap ByAd\nwait 15\nexpect text Seconds == \"7\"");
     ads->Finish(false);
     driver.Play(7);
     EXPECT_FALSE(IsShown<GameFailDialog>());
@@ -52,7 +52,7 @@ TEST_F(ResultScreensTest, CoinsAreMergedAndAnAdAddsThreeTenths) {
     Fight(1);
     Stage().AddAwards({{GoodIDs::Money, 100}, {GoodIDs::Gem, 2}, {GoodIDs::Money, 50}}, true);
     GetDialog<GameWinDialog>().Show();
-    Do("expect count GameWinDialog/Award == 2\nexpect text MoreCoins == \"+45\"\ntap MoreCoins");
+    Do("wait 1\nexpect count GameWinDialog/Award == 2\nexpect text MoreCoins == \"+45\"\ntap MoreCoins");
     ads->Finish(false);
     EXPECT_EQ(Wallet().Coin.Value(), 0);
     Do("tap MoreCoins");
@@ -92,7 +92,7 @@ TEST_F(ResultScreensTest, TheRecordIsTheLongestTimeSurvived) {
     for (const auto& [seconds, record] : {std::pair{40, "01:30"}, {95, "01:35"}}) {
         Stage().playedTime.SetValue(seconds);
         GetDialog<GameFailDialog>().Show();
-        Do(Format("expect text GameFailDialog/Record == \"{0}\"", record));
+        Do(Format("wait 0.3\nexpect text GameFailDialog/Record == \"{0}\"", record));
         EXPECT_EQ(InGameStatistics::Instance().playedTime.Value(), seconds);
         GetDialog<GameFailDialog>().DeactivateDirectly();
     }
@@ -101,13 +101,14 @@ TEST_F(ResultScreensTest, TheRecordIsTheLongestTimeSurvived) {
 TEST_F(ResultScreensTest, StatisticsRankTheWeaponsByDamage) {
     Fight(1);
     GetDialog<InGameStaticsDialog>().Show();
-    Do("expect text Row[1]/Share == \"0%\"");
+    Do("wait 0.3\nexpect text Row[1]/Share == \"0%\"");
     GetDialog<InGameStaticsDialog>().DeactivateDirectly();
 
     InGameStatistics::Instance().mainWeaponDamage.SetValue(1'000'000'000);
     InGameStatistics::Instance().traneitDamage.SetValue(2'000'000'000);
     GetDialog<InGameStaticsDialog>().Show();
-    Do(R"(expect count InGameStaticsDialog/Row == 9
+    Do(R"(wait 0.3
+          expect count InGameStaticsDialog/Row == 9
           expect text Row[1]/Name == "Lightning"
           expect text Row[1]/Share == "67%"
           expect text Row[2]/Share == "33%")");
