@@ -5,6 +5,7 @@
 #include "core/app/App.h"
 #include "core/audio/AudioClipHelper.h"
 #include "core/goods/RewardClaimHandle.h"
+#include "core/helpers/Layers.h"
 #include "engine/scene/Scene.h"
 #include "meta/tasks/TaskSystem.h"
 #include "shooter/stage/InGameStatistics.h"
@@ -38,7 +39,7 @@ void GameFightSystem::EnterFightScene(EnterFightType enterType) {
     EnterType = enterType;
     ResultType = FightResultType::Null;
     hasLeftFight = false;
-    Scene::Current().Load(FightScene);
+    Scene::Current().Load(Scenes::MAIN);
     HandleCurrentLevelFight();
     GetSystem<TaskSystem>().AddFightCount();
 }

@@ -16,8 +16,6 @@ KELP_ENUM(FightResultType, Null, Win, Fail);
 /// The road from the home base into a fight, and back with its awards.
 class GameFightSystem : public KelpSystem {
 public:
-    static constexpr const char* FightScene = "Main";
-
     void Init() override;
 
     /// Fights the current level, which the caller sets first.
