@@ -2,6 +2,9 @@
 
 #include "core/ads/ADMudule.h"
 #include "core/analytics/StaticModule.h"
+#include "core/config/VDebug.h"
+#include "core/goods/GoodsConfig.h"
+#include "core/purchases/IAPConfig.h"
 #include "core/save/PlayerDataStorage.h"
 #include "core/time/DataFormater.h"
 #include "engine/base/Clock.h"
@@ -29,6 +32,16 @@ double AppModel::GetNewPlayerDay() const {
 
 double AppModel::GetCurrentDay() const {
     return (Clock::Now() - DataFormater::ConvertTimeStampToDateTime(FirstStartGameTimestamp)).TotalDays();
+}
+
+const IAPItemData* AppModel::GetRemoveADProduct() const {
+    for (const IAPItemData& row : IAPConfig::Instance().All()) {
+        if (row.Rewards.empty()) continue;
+        const GoodsData* goods = GoodsConfig::Instance().GetConfigByID(static_cast<int>(row.Rewards[0].Goods()));
+        if (goods && goods->Type == GoodType::RemoveAD) return &row;
+    }
+    VDebug::Log("Not found RemoveAD product.");
+    return nullptr;
 }
 
 void AppModel::SetAdRemoved() {

@@ -7,6 +7,8 @@
 
 namespace kelp {
 
+struct IAPItemData;
+
 KELP_ENUM(GameActivityType, Normal, EndInvalid);
 
 /// What is saved about the install as a whole: ad removal, purchases, its age and the fight levels reached.
@@ -28,6 +30,8 @@ public:
     /// Days since the first start, with their fraction.
     double GetCurrentDay() const;
 
+    /// The first catalogue row whose first reward is the removal of ads, or null.
+    const IAPItemData* GetRemoveADProduct() const;
     /// Also hides the banner.
     void SetAdRemoved();
     void SetOtherPay() { IsOtherPay.SetValue(true); }
