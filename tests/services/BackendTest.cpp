@@ -41,6 +41,7 @@ public:
             answer(request, response);
         };
         http.Get(".*", serve).Post(".*", serve);
+        http.set_keep_alive_max_count(1); // or stopping would wait for idle connections
         address = Format("http://127.0.0.1:{0}/", http.bind_to_any_port("127.0.0.1"));
         thread = std::jthread([this] { http.listen_after_bind(); });
         while (!http.is_running()) std::this_thread::yield();
