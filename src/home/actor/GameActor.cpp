@@ -1,6 +1,8 @@
 #include "home/actor/GameActor.h"
 
 #include "fight/entry/EnterFightDialog.h"
+#include "fight/lives/SelectLevelDialog.h"
+#include "fight/talents/TalentTreeDialog.h"
 #include "home/actor/ActorBagController.h"
 #include "home/actor/BuildActorSystem.h"
 #include "home/cameras/GameCamera.h"
@@ -73,6 +75,11 @@ void GameActor::OnTriggerStay(Collider& other) {
         case BuildingType::ResourceStoreCostNotPut:
             return PutResourceToNotPutCostStore(dynamic_cast<BuildingStoreNotPutArea&>(*area));
         case BuildingType::DiDong: return HandleEnterFight(EnterFightType::DiDong);
+        case BuildingType::JiJiaGrowArea: return HandleEnterJiJiaGrowArea();
+        case BuildingType::ChuangSongMen:
+            if (GetSystem<BuildingSystem>().IsBuilt(BuildingType::ChuangSongMen, area->GetBuildingIndex()))
+                HandleEnterSelectLevel();
+            return;
         default: return;
     }
 }
@@ -88,6 +95,16 @@ Action GameActor::PassGate(bool GameActor::*isOpen) {
 void GameActor::HandleEnterFight(EnterFightType type) {
     if (const Action onClose = PassGate(&GameActor::hasShowEnterFightDialog))
         GetDialog<EnterFightDialog>().Show(type, onClose);
+}
+
+void GameActor::HandleEnterSelectLevel() {
+    if (const Action onClose = PassGate(&GameActor::hasShowEnterFightDialog))
+        GetDialog<SelectLevelDialog>().Show(onClose);
+}
+
+void GameActor::HandleEnterJiJiaGrowArea() {
+    if (const Action onClose = PassGate(&GameActor::hasShowJiJiaGrowDialog))
+        GetDialog<TalentTreeDialog>().Show(onClose, TalentPageType::Talent);
 }
 
 } // namespace kelp
