@@ -2,6 +2,7 @@
 #include "fight/equipment/screens/EquipDetailDialog.h"
 #include "fight/equipment/screens/EquipMergeDialog.h"
 #include "fight/equipment/screens/EquipResetNoticeDialog.h"
+#include "fight/talents/TalentTreeDialog.h"
 #include "gallery/Gallery.h"
 #include "ui/dialogs/DialogManager.h"
 
@@ -18,6 +19,18 @@ void PickThreeFlamers(Script& script) {
 }
 
 } // namespace
+
+KELP_GALLERY(EquipPanel, "equipment") {
+    GetDialog<TalentTreeDialog>().Show(nullptr, TalentPageType::Equip);
+}
+
+KELP_GALLERY(EquipPanel_Empty, "mid") {
+    GetDialog<TalentTreeDialog>().Show(nullptr, TalentPageType::Equip);
+}
+
+KELP_GALLERY(EquipPanel_Locked, "returning") {
+    GetDialog<TalentTreeDialog>().Show(nullptr, TalentPageType::Equip);
+}
 
 KELP_GALLERY(EquipDetailDialog, "equipment") {
     GetDialog<EquipDetailDialog>().Show(InBag(2), true, nullptr);
