@@ -59,6 +59,9 @@ void TalentItem::UnlockItem() {
 }
 
 void TalentItem::EnabelLineBack(float height) {
+    // A list draws nothing of a node that has scrolled out of view, so the line moves out to lie behind them all.
+    lineBkImage->GetTransform().SetParent(GetTransform().Parent());
+    lineBkImage->GetTransform().SetSiblingIndex(0);
     ShowLine(*lineBkImage, height);
 }
 

@@ -2,6 +2,7 @@
 #include "core/config/LogSwitcher.h"
 #include "core/config/VDebug.h"
 #include "core/goods/GoodsConfig.h"
+#include "fight/lives/JiJiaLifeConfig.h"
 #include "support/EngineTest.h"
 #include "support/Recorders.h"
 
@@ -22,6 +23,21 @@ TEST_F(ConfigTest, BadRowsAreFaultsAndLeaveTheOthersReachable) {
     EXPECT_EQ(table.GetConfigByID(9), &table.All().back());
     EXPECT_EQ(table.GetConfigByID(3), nullptr);
     EXPECT_EQ(table.GetIDMax(), 9);
+}
+
+TEST_F(ConfigTest, RowsStartFromTheTemplateTheyUse) {
+    WriteContent("tables/JiJiaLifeConfig.json", R"({"fields": {"watchADMaxCountPerDay": 7},
+        "templates": {"dear": {"playGameCostLife": 9, "getLifeByAD": 2}},
+        "rows": [{"intID": 1, "use": "dear", "getLifeByAD": 5}, {"intID": 2}]})");
+    const auto& table = JiJiaLifeConfig::Instance();
+    EXPECT_EQ(table.watchADMaxCountPerDay, 7);
+    EXPECT_EQ(table.GetConfigByID(1)->playGameCostLife, 9);
+    EXPECT_EQ(table.GetConfigByID(1)->getLifeByAD, 5);
+    EXPECT_EQ(table.GetConfigByID(2)->playGameCostLife, 0);
+
+    WriteContent("tables/GoodsConfig.json", R"({"rows": [{"use": "cheap"}]})");
+    GoodsConfig::Instance();
+    EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::HasSubstr("rows[0].use: no such template")));
 }
 
 TEST_F(ConfigTest, AMissingAssetWarnsOnceAndKeepsItsDefaults) {
