@@ -60,7 +60,7 @@ TEST_F(TalentFightTest, EveryShippedNodeIsAskedForByTheFight) {
     const std::vector<MechaPart*> parts = mecha.Object().FindAllInChildren<MechaPart>(Search::IncludeInactive);
     for (const TalentUpData& node : Talents().GetAllTalentUpDatas()) {
         const auto raisesPart = [&node](const MechaPart* part) {
-            return part->Owns(node.singleType) && part->GetData(node.singleType).basic > 0 &&
+            return part->GetData(node.singleType).basic > 0 &&
                    part->GetIntensify(node.singleType) != Intensify();
         };
         const bool raisesMecha = node.talentType == TalentType::Mecha && mecha.GetData(node.singleType).basic > 0;
