@@ -10,7 +10,9 @@ namespace {
 
 using LivesTest = PlayTest;
 
-JiJiaLifeSystem& Lives() { return GetSystem<JiJiaLifeSystem>(); }
+JiJiaLifeSystem& Lives() {
+    return GetSystem<JiJiaLifeSystem>();
+}
 
 TEST_F(LivesTest, WatchedAdsPayThreeTimesUntilAStartOnAnotherDay) {
     Preset("returning");
@@ -34,10 +36,13 @@ TEST_F(LivesTest, WatchedAdsPayThreeTimesUntilAStartOnAnotherDay) {
 TEST_F(LivesTest, TheLevelSelectOpensWithinItsPages) {
     Preset("returning");
     const std::pair<int, const char*> cases[] = {
-        {1, "expect hidden SelectLevelDialog/Last\nexpect hidden SelectLevelDialog/Start\nexpect hidden SelectLevelDialog/Cost\n"
-            "expect visible LevelViewItem[1]/Lock"},
-        {16, "expect hidden SelectLevelDialog/Next\nexpect visible LevelViewItem[12]\ntap SelectLevelDialog/Start\n"
-             "expect saved int:AppModel_CurrentLevel_Normal == 15\nexpect saved int:JiJiaLifeSystem_LifeCount == 138"}};
+        {1,
+         "expect hidden SelectLevelDialog/Last\nexpect hidden SelectLevelDialog/Start\nexpect hidden "
+         "SelectLevelDialog/Cost\n"
+         "expect visible LevelViewItem[1]/Lock"},
+        {16,
+         "expect hidden SelectLevelDialog/Next\nexpect visible LevelViewItem[12]\ntap SelectLevelDialog/Start\n"
+         "expect saved int:AppModel_CurrentLevel_Normal == 15\nexpect saved int:JiJiaLifeSystem_LifeCount == 138"}};
     for (const auto& [unlocked, lines] : cases) {
         Do(Format("preset int:AppModel_UnlockLevel_Normal {0}", unlocked));
         StartAtHome();

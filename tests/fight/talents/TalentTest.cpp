@@ -7,9 +7,13 @@
 namespace kelp {
 namespace {
 
-TalentSystem& Talents() { return GetSystem<TalentSystem>(); }
+TalentSystem& Talents() {
+    return GetSystem<TalentSystem>();
+}
 
-void Buy(int id) { Talents().GetAllTalentUpDatas().at(id - 1).Unlocking(); }
+void Buy(int id) {
+    Talents().GetAllTalentUpDatas().at(id - 1).Unlocking();
+}
 
 class TalentTest : public EngineTest {
 protected:
@@ -60,8 +64,7 @@ TEST_F(TalentFightTest, EveryShippedNodeIsAskedForByTheFight) {
     const std::vector<MechaPart*> parts = mecha.Object().FindAllInChildren<MechaPart>(Search::IncludeInactive);
     for (const TalentUpData& node : Talents().GetAllTalentUpDatas()) {
         const auto raisesPart = [&node](const MechaPart* part) {
-            return part->GetData(node.singleType).basic > 0 &&
-                   part->GetIntensify(node.singleType) != Intensify();
+            return part->GetData(node.singleType).basic > 0 && part->GetIntensify(node.singleType) != Intensify();
         };
         const bool raisesMecha = node.talentType == TalentType::Mecha && mecha.GetData(node.singleType).basic > 0;
         EXPECT_TRUE(raisesMecha || std::ranges::any_of(parts, raisesPart)) << "node " << node.id;

@@ -1,8 +1,8 @@
 #include "meta/tasks/TaskSystem.h"
 
 #include "core/app/App.h"
-#include "fight/entry/GameFightSystem.h"
 #include "engine/render/Camera.h"
+#include "fight/entry/GameFightSystem.h"
 #include "home/cameras/GameCamera.h"
 #include "home/level/PlayerLevelSystem.h"
 #include "home/records/BuildingSystem.h"
@@ -17,7 +17,9 @@ namespace {
 using Condition = TaskFinishConditionType;
 using State = TaskStateType;
 
-TaskSystem& Tasks() { return GetSystem<TaskSystem>(); }
+TaskSystem& Tasks() {
+    return GetSystem<TaskSystem>();
+}
 
 TaskData Task(Condition type, int id, int value, TaskType period = TaskType::Daily) {
     TaskData task;
@@ -32,7 +34,9 @@ int NowValue(const TaskData& task) {
     return now;
 }
 
-void Unlock(int level) { App::Instance().Model.GetUnlockLevel().SetValue(level); }
+void Unlock(int level) {
+    App::Instance().Model.GetUnlockLevel().SetValue(level);
+}
 
 class TaskSystemTest : public EngineTest {
 protected:
@@ -130,8 +134,9 @@ TEST_F(TaskSystemTest, APeriodEndsAtTheFirstStartAfterIt) {
         Tasks().AddEquipByQuality(EquipQuality::Quality6);
         for (const TaskType period : EnumValues<TaskType>()) Tasks().GetTaskModel(period)->AddTaskClaimedID(0);
         ComeBackAfter(visit.daysLater);
-        for (const auto& [period, count] : {std::pair(TaskType::Daily, visit.daily), std::pair(TaskType::Weekly, visit.weekly),
-                                            std::pair(TaskType::Achievement, visit.ever)}) {
+        for (const auto& [period, count] :
+             {std::pair(TaskType::Daily, visit.daily), std::pair(TaskType::Weekly, visit.weekly),
+              std::pair(TaskType::Achievement, visit.ever)}) {
             const TaskData task = Task(Condition::FightAnyLevel, 0, 1, period);
             EXPECT_EQ(NowValue(task), count);
             EXPECT_EQ(NowValue(Task(Condition::EquipGet, 6, 1, period)), count);
@@ -155,7 +160,8 @@ TEST_F(TaskSystemTest, ARunThatPassesMidnightKeepsItsPeriodsButCountsTheNewDay) 
 }
 
 TEST_F(TaskSystemTest, AchievementsPayOnceTheirGroupIsOpen) {
-    WriteContent("tables/TaskAchievementConfig.json", R"([{"id": 1, "unlockData": {"value": 4}, "rewards": [{"Diamond": 50}]}])");
+    WriteContent("tables/TaskAchievementConfig.json",
+                 R"([{"id": 1, "unlockData": {"value": 4}, "rewards": [{"Diamond": 50}]}])");
     WriteContent("tables/TaskConfig.json", R"([
         {"id": 7, "type": "Achievement", "achievementID": 1, "conditionData": {"conditionType": "KillBoss", "value": 1}, "rewards": [{"Gem": 3}]},
         {"id": 8, "type": "Achievement", "achievementID": 1, "conditionData": {"conditionType": "KillBoss", "value": 2}}])");
