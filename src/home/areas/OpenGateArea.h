@@ -8,7 +8,7 @@ namespace kelp {
 
 KELP_ENUM(WallGateState, Close, Open, Opening, Closing);
 
-/// Lifts the wall's gate while the player's vehicle is near.
+/// Opens the wall's gate while the player's vehicle is near.
 class OpenGateArea : public Component, public ContactListener {
 public:
     KELP_FIELDS(gateTran)

@@ -8,12 +8,19 @@ namespace kelp {
 class Camera;
 class Canvas;
 
-/// Holds the camera that shows the home map.
+/// Holds the camera that shows the home map. On a screen taller than 9:16 it widens the field of view, so that as
+/// much of the valley is seen across and the panels, which are sized by the screen's width, keep their places.
 class GameCamera : public ComponentSingleton<GameCamera> {
 public:
     KELP_FIELDS(Camera)
 
     Ref<kelp::Camera> Camera;
+
+private:
+    void HandleAwake() override;
+    void OnFrame() override;
+
+    float designFieldOfView = 0; // degrees, as the scene gives it
 };
 
 /// Holds the camera that shows the panels floating over the map. Their plane is z = 0.

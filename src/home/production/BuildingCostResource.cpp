@@ -74,9 +74,11 @@ void BuildingCostResource::RecoverRemainResource() {
 }
 
 void BuildingCostResource::ConsumeOne() {
+    if (Tween::IsTweening(this)) return; // the clock has leapt while the last block is on its way in
     const Ref<GameResourceItem> block = buildingCostStoreArea->GetCanRemoveResource();
-    if (Tween::IsTweening(block->GetTransform())) return; // the clock has leapt while it was on its way in
+    Tween::KillAll(block->GetTransform()); // a carrier may only just have put it down
     Tween::Move(block->GetTransform(), costResourceTargetPoint->Position(), BlockFlightTime)
+        .Id(this)
         .OwnedBy(this)
         .OnComplete([this, block] {
             buildingCostStoreArea->RemoveStoreResource(*block);

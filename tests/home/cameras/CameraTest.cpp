@@ -1,3 +1,4 @@
+#include "engine/render/Camera.h"
 #include "home/cameras/CameraAnimManager.h"
 #include "home/cameras/OrbitCamera.h"
 #include "home/joystick/JoystickSystem.h"
@@ -46,6 +47,17 @@ TEST_F(CameraShotTest, TheCameraTrailsTheSteppedVehicleEvenly) {
         driver.Step();
         EXPECT_NEAR(CameraPlace().z - before, 5 * Driver::FrameSeconds, 0.002f);
     }
+}
+
+TEST_F(CameraShotTest, ATallerScreenShowsAsMuchAcrossAndAWiderOneAsMuchAhead) {
+    const auto seenAt = [this](Vec2Int screen) {
+        Device::Current().screenSize = screen;
+        driver.Step(2);
+        return Camera::Main()->HalfExtents(1);
+    };
+    const Vec2 usual = seenAt({540, 960});
+    EXPECT_NEAR(seenAt({540, 1200}).x, usual.x, 1e-4f);
+    EXPECT_NEAR(seenAt({720, 960}).y, usual.y, 1e-4f);
 }
 
 TEST_F(CameraShotTest, AVisitFollowsItsTargetAndLocksTheStickUntilItIsBack) {

@@ -76,6 +76,24 @@ TEST_F(ProductionTest, AFastConverterDoesNotOverwriteItsSavedOutputAndStopsWhenF
     EXPECT_EQ(Buildings().GetBuildingData(KuangJing, 0)->GetCostStoreRemainCount(YeKe), 7);
 }
 
+TEST_F(ProductionTest, AConverterTakesABlockThatIsStillLandingButNoneTwice) {
+    UsePaces(1);
+    Preset(KuangJing, 1);
+    Start();
+    driver.Play(1.5);
+    BuildingStoreArea& input = Store("SteelMine/Input");
+    for (int i = 0; i < 3; ++i)
+        input.AddStoreResource(
+            BuildingSystem::CreateResource(YeKe, input.GetTransform(), Vec3(0), input.GetNextStorePos(), 5));
+    for (int leap = 0; leap < 2; ++leap) {
+        Clock::Jump(TimeSpan::FromSeconds(1));
+        driver.Step();
+    }
+    driver.Play(0.5);
+    EXPECT_EQ(Count("SteelMine/Input"), 2);
+    EXPECT_EQ(Count("SteelMine/Output"), 1);
+}
+
 TEST_F(ProductionTest, ACountedConverterWorksInSetsAtHomeAndAway) {
     UsePaces(10);
     Preset(NLFSQ, 1).costStoreRemainData = {{YeKe, 7}, {GangCai, 3}};

@@ -1,5 +1,6 @@
 #include "core/app/App.h"
 #include "home/robots/RobotSystem.h"
+#include "home/zones/BuildingDeliveryArea.h"
 #include "support/HomeSceneTest.h"
 
 namespace kelp {
@@ -51,6 +52,34 @@ TEST_F(RobotTest, TheRobotsKeepTheCartFedAndSellTheSpareCrystal) {
     EXPECT_EQ(Load(2), 0);
     EXPECT_TRUE(
         driver.PlayUntil([] { return Buildings().GetBuildingData(TaiChe, 0)->outPutStoreRemainCount > 0; }, 180));
+}
+
+TEST_F(RobotTest, AtADropZoneItHandsOverOneOfEachNeedPerTurnAndNeverPaysCoins) {
+    using GoodIDs::YeKe, GoodIDs::GangCai, GoodIDs::Money;
+    using Needs = std::vector<ResourceInfoData>;
+    PersistenceData<int>("AppCurrencyModel_Coin").SetValue(10);
+    PersistenceData<int>("RobotSystem_UnlockRobotCount").SetValue(1);
+    PersistenceData<std::string>("RobotSystem_AllRobotDataStr")
+        .SetValue(R"({"target": [{"ID": 0, "level": 2, "state": 2, "workState": 3, "bagResourceDatas":
+                      [{"itemID": 1}, {"itemID": 2}, {"itemID": 1}, {"itemID": 1}]}]})");
+    Start();
+    ASSERT_TRUE(Reaches(0, RobotWorkState::IdleToPut, 10));
+    auto& zone = Place("CommandHub/BuildZone").Get<BuildingDeliveryArea>();
+    int completions = 0;
+    zone.InitArea({{YeKe, 2}, {GangCai, 1}, {Money, 1}}, [&] { ++completions; });
+    zone.GetTransform().SetPosition(Robot(0).GetTransform().Position());
+
+    ASSERT_TRUE(driver.PlayUntil([] { return Load(0) < 4; }, 1));
+    EXPECT_EQ(zone.NeedResources(), (Needs{{YeKe, 1}, {Money, 1}}));
+    EXPECT_FALSE(Reaches(0, RobotWorkState::RunToPick, 2)) << "it waits with the block that is not owed";
+    EXPECT_EQ(Load(0), 1);
+    EXPECT_EQ(Buildings().GetBuildingData(BuildingType::MuBao, 0)->createAreaData, (Needs{{Money, 1}}));
+    EXPECT_EQ(App::Instance().CurrencyModel.Coin.Value(), 10);
+    EXPECT_EQ(completions, 0);
+
+    zone.InitArea({{YeKe, 1}}, [&] { ++completions; });
+    EXPECT_TRUE(Reaches(0, RobotWorkState::RunToPick, 1));
+    EXPECT_EQ(completions, 1);
 }
 
 } // namespace
