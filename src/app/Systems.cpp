@@ -16,6 +16,7 @@
 #include "home/research/PowerSystem.h"
 #include "home/research/TechSystem.h"
 #include "home/robots/RobotSystem.h"
+#include "meta/shop/ShopSystem.h"
 #include "meta/tasks/TaskSystem.h"
 #include "services/account/LocalUserSystem.h"
 
@@ -42,6 +43,7 @@ void App::InitSystem() {
     SystemGroup.RegisterSystem<JiJiaLifeSystem>();
     SystemGroup.RegisterSystem<EquipSystem>();
     SystemGroup.RegisterSystem<PlayerLevelSystem>();
+    SystemGroup.RegisterSystem<ShopSystem>();
 }
 
 } // namespace kelp

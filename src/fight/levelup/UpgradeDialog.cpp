@@ -8,6 +8,7 @@
 #include "fight/display/ShootMainUI.h"
 #include "fight/levelup/UpgradeItem.h"
 #include "fight/levelup/WeaponTipsDialog.h"
+#include "meta/shop/screens/ShopDialog.h"
 #include "shooter/abilities/AbilityDataConfig.h"
 #include "shooter/mecha/Player.h"
 #include "shooter/stage/Constant.h"
@@ -122,7 +123,7 @@ void UpgradeDialog::OnFreshClicked() {
 
 void UpgradeDialog::OnCoinFreshClicked() {
     PersistenceData<int>& coins = App::Instance().CurrencyModel.Coin;
-    if (coins.Value() < freshCoinCost) return;
+    if (coins.Value() < freshCoinCost) return GetDialog<ShopDialog>().Show();
     coins.Add(-freshCoinCost);
     StartFreshSkills();
 }

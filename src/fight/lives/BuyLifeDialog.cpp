@@ -9,7 +9,9 @@
 #include "engine/tween/Animator.h"
 #include "fight/lives/JiJiaLifeConfig.h"
 #include "fight/lives/JiJiaLifeSystem.h"
+#include "meta/shop/screens/ShopDialog.h"
 #include "meta/tasks/TaskSystem.h"
+#include "ui/dialogs/DialogManager.h"
 #include "ui/localization/LocalizationManager.h"
 
 namespace kelp {
@@ -37,7 +39,7 @@ void BuyLifeDialog::RefreshUI() {
 
 void BuyLifeDialog::ClickBuyLifeByDiamond() {
     PersistenceData<int>& diamonds = App::Instance().CurrencyModel.Diamond;
-    if (diamonds.Value() < DiamondPrice) return;
+    if (diamonds.Value() < DiamondPrice) return GetDialog<ShopDialog>().Show();
     diamonds.Add(-DiamondPrice);
     GetSystem<JiJiaLifeSystem>().HandleGetLifeByDiamond();
     StaticModule::LifeBuyByDiamond();

@@ -7,6 +7,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/tween/Animator.h"
 #include "fight/results/GameFailDialog.h"
+#include "meta/shop/screens/ShopDialog.h"
 #include "meta/tasks/TaskSystem.h"
 #include "shooter/stage/Constant.h"
 #include "shooter/stage/STGMain.h"
@@ -60,7 +61,10 @@ void GameReliveDialog::OnRelifeAdsClicked() {
 
 void GameReliveDialog::OnRelifeDiamondClicked() {
     PersistenceData<int>& diamonds = App::Instance().CurrencyModel.Diamond;
-    if (diamonds.Value() < diamond) return;
+    if (diamonds.Value() < diamond) {
+        lockUpdate = true;
+        return GetDialog<ShopDialog>().Show(IfAlive(this, [this] { lockUpdate = false; }));
+    }
     diamonds.Add(-diamond);
     Relive();
     StaticModule::UseDiamond(diamond, UseCurrencyType::Relive);

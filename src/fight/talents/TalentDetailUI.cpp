@@ -8,6 +8,8 @@
 #include "fight/talents/TalentItem.h"
 #include "fight/talents/TalentSystem.h"
 #include "home/level/PlayerLevelSystem.h"
+#include "meta/shop/screens/ShopDialog.h"
+#include "ui/dialogs/DialogManager.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/toggles/Select.h"
 
@@ -62,7 +64,7 @@ void TalentDetailUI::PlaceCard() {
 
 void TalentDetailUI::OnUnlockClicked() {
     const TalentUpData& node = talentItem->GetTalentUpData();
-    if (!CanAfford(node)) return;
+    if (!CanAfford(node)) return GetDialog<ShopDialog>().Show();
     BalanceFor(node).Add(-node.Price());
     talentItem->UnlockItem();
     rootPanel->SetActive(false);

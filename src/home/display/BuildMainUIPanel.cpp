@@ -1,5 +1,6 @@
 #include "home/display/BuildMainUIPanel.h"
 
+#include "core/app/App.h"
 #include "core/goods/RewardClaimHandle.h"
 #include "core/jobs/JobUtils.h"
 #include "engine/canvas/Button.h"
@@ -12,6 +13,8 @@
 #include "home/cameras/GameCamera.h"
 #include "home/panels/ResourceInfoItem.h"
 #include "home/records/BuildingSystem.h"
+#include "meta/shop/offers/FirstPayRewardDialog.h"
+#include "meta/shop/screens/ShopDialog.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/screens/SettingDialog.h"
 #include "ui/wallet/CoinFlyAnim.h"
@@ -46,6 +49,7 @@ void BuildMainUIPanel::OnEnable() {
     WhileActive(GetSystem<BuildingSystem>().OnBuildingLevelUpAction, [this] { OnBuildingLevelUp(); });
     WhileActive(RewardClaimHandle::OnShowAnim(), [this](GoodIDs goods) { ShowRewardAnim(goods); });
     JobUtils::Delay(this, CountersDelay, [this] { RefreshItem(); });
+    ConnectShopButtons();
     WhileActive(btnSetting->OnClick, [] { ClickSetting(); });
     WhileActive(btnJiJia->OnClick, [] { ClickJiJia(); });
     RefreshJiJiaBtn();
@@ -53,6 +57,7 @@ void BuildMainUIPanel::OnEnable() {
 
 void BuildMainUIPanel::OnBuildingLevelUp() {
     RefreshItem();
+    RefreshShopBtn();
     RefreshJiJiaBtn();
 }
 
@@ -70,6 +75,33 @@ void BuildMainUIPanel::ClickSetting() {
 
 void BuildMainUIPanel::ClickJiJia() {
     GetDialog<TalentTreeDialog>().Show({}, TalentPageType::Equip);
+}
+
+void BuildMainUIPanel::ConnectShopButtons() {
+    WhileActive(btnShop->OnClick, [] { ClickShop(); });
+    WhileActive(btnFirstPayReward->OnClick, [] { ClickFirstPayReward(); });
+    WhileActive(GetSystem<ShopSystem>().payRewardChangeAction, [this] { RefreshPayRewardBtn(); });
+    WhileActive(App::Instance().Model.PaySum.OnValueChange, [this](float, float) { RefreshPayRewardBtn(); });
+    RefreshShopBtn();
+}
+
+void BuildMainUIPanel::RefreshShopBtn() {
+    btnShop->Object().SetActive(GetSystem<ShopSystem>().CanShowShop());
+    RefreshPayRewardBtn();
+}
+
+void BuildMainUIPanel::RefreshPayRewardBtn() {
+    const ShopSystem& shop = GetSystem<ShopSystem>();
+    btnFirstPayReward->Object().SetActive(shop.CanShowPayReward());
+    firstPayRewardRedPoint->SetActive(shop.CanClaimPayReward());
+}
+
+void BuildMainUIPanel::ClickShop() {
+    GetDialog<ShopDialog>().Show();
+}
+
+void BuildMainUIPanel::ClickFirstPayReward() {
+    if (GetSystem<ShopSystem>().CanShowPayReward()) GetDialog<FirstPayRewardDialog>().Show();
 }
 
 Vec2 BuildMainUIPanel::StartOf(const Transform* beginPoint) const {

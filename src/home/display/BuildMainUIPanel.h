@@ -14,7 +14,7 @@ class ResourceInfoItem;
 class BuildMainUIPanel : public ComponentSingleton<BuildMainUIPanel> {
 public:
     KELP_FIELDS(resourceInfoItems, btnSetting, btnJiJia, coinTran, diamondTran, rewardAnimMidTran, dianChiTran,
-                zhuangBeiMoneyTran)
+                zhuangBeiMoneyTran, btnShop, btnFirstPayReward, firstPayRewardRedPoint)
 
     // A flight starts in the middle of the screen, or at `beginPoint`: an object of the map or of a canvas (the
     // middle if it is null), or a point of the panels' plane (see BuildingUICamera).
@@ -41,6 +41,11 @@ private:
     /// In screen pixels.
     Vec2 StartOf(const Transform* beginPoint) const;
 
+    void ConnectShopButtons();
+    void RefreshShopBtn();
+    void RefreshPayRewardBtn();
+    static void ClickShop();
+    static void ClickFirstPayReward();
     void RefreshJiJiaBtn();
 
     static void ClickSetting();
@@ -49,6 +54,9 @@ private:
     std::vector<Ref<ResourceInfoItem>> resourceInfoItems;
     Ref<Button> btnSetting;
     Ref<Button> btnJiJia;
+    Ref<Button> btnShop;
+    Ref<Button> btnFirstPayReward;
+    Ref<SceneObject> firstPayRewardRedPoint;
     Ref<Transform> diamondTran;
     Ref<Transform> rewardAnimMidTran;
     Ref<Transform> dianChiTran;

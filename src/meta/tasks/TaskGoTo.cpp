@@ -7,6 +7,7 @@
 #include "home/buildings/BuildingBase.h"
 #include "home/buildings/BuildingManager.h"
 #include "home/cameras/OrbitCamera.h"
+#include "meta/shop/screens/ShopDialog.h"
 #include "meta/tasks/TaskSystem.h"
 #include "ui/dialogs/DialogManager.h"
 
@@ -44,6 +45,9 @@ void TaskSystem::HandleTaskGoTo(const TaskData& task) {
         case EquipLevelUp:
         case EquipMerge:
         case EquipGet: return GetDialog<TalentTreeDialog>().Show({}, TalentPageType::Equip);
+        case Pay:
+        case ShopBuyItem:
+        case ShopOpenChest: return GetDialog<ShopDialog>().Show();
         default: return;
     }
 }

@@ -20,17 +20,21 @@ void RewardEntry::OnEnable() {
 void RewardEntry::Refresh(const RewardData& rewardData, ClickAction callBack) {
     Data = rewardData;
     clickAction = std::move(callBack);
-    itemLevel->Object().SetActive(Data.Type == RewardType::Equip);
-    if (Data.Type == RewardType::Good) {
-        rewardIcon->SetSprite(GoodsConfig::Instance().Get(Data.Goods()).Icon);
-        itemCount->SetText(Format("+{0}", Data.Count));
-    } else if (Data.Type == RewardType::Equip) {
-        rewardIcon->SetSprite(EquipDataConfig::Instance().GetEquipDataById(Data.GoodsID).icon);
-        itemBGImg->SetSprite(EquipQualityConfig::Instance().Get(static_cast<EquipQuality>(Data.Count)).backImg);
-        itemLevel->SetText(LocalizationManager::GetTextByTag("upper_level", 1));
-        itemCount->SetText("+1");
+    Paint(Data, *itemBGImg, *rewardIcon, *itemCount, *itemLevel);
+}
+
+void RewardEntry::Paint(const RewardData& reward, Image& frame, Image& icon, Text& count, Text& level) {
+    level.Object().SetActive(reward.Type == RewardType::Equip);
+    if (reward.Type == RewardType::Good) {
+        icon.SetSprite(GoodsConfig::Instance().Get(reward.Goods()).Icon);
+        count.SetText(Format("+{0}", reward.Count));
+    } else if (reward.Type == RewardType::Equip) {
+        icon.SetSprite(EquipDataConfig::Instance().GetEquipDataById(reward.GoodsID).icon);
+        frame.SetSprite(EquipQualityConfig::Instance().Get(static_cast<EquipQuality>(reward.Count)).backImg);
+        level.SetText(LocalizationManager::GetTextByTag("upper_level", 1));
+        count.SetText("+1");
     }
-    rewardIcon->SetNativeSize();
+    icon.SetNativeSize();
 }
 
 } // namespace kelp

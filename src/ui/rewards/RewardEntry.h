@@ -16,6 +16,7 @@ public:
 
     using ClickAction = std::function<void(RewardEntry&)>;
 
+    static void Paint(const RewardData& reward, Image& frame, Image& icon, Text& count, Text& level);
     /// `callBack` runs when the entry is tapped, and may be empty.
     void Refresh(const RewardData& rewardData, ClickAction callBack);
     void ClickShowInfo() { Invoke(clickAction, *this); }

@@ -7,6 +7,9 @@
 #include "engine/scene/SceneObject.h"
 #include "fight/lives/BuyLifeDialog.h"
 #include "fight/lives/JiJiaLifeSystem.h"
+#include "home/records/BuildingSystem.h"
+#include "meta/shop/ShopSystem.h"
+#include "meta/shop/screens/ShopDialog.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/numbers/NumberDisplayer.h"
@@ -53,10 +56,14 @@ void CurrencyDisplayBar::ShowNumber(int value) {
     _displayer->SetNumber(value);
 }
 
-void CurrencyDisplayBar::OnClickAdd() {}
+void CurrencyDisplayBar::OnClickAdd() {
+    GetDialog<ShopDialog>().Show();
+}
 
 void CurrencyDisplayBar::FollowShopOpening() {
-    _btnAdd->Object().SetActive(false);
+    const auto refresh = [this] { _btnAdd->Object().SetActive(GetSystem<ShopSystem>().CanShowShop()); };
+    WhileActive(GetSystem<BuildingSystem>().OnBuildingLevelUpAction, refresh);
+    refresh();
 }
 
 PersistenceData<int>& CoinDisplayBar::Cell() const {

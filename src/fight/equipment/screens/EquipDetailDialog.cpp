@@ -12,6 +12,7 @@
 #include "fight/equipment/screens/EquipResetNoticeDialog.h"
 #include "fight/equipment/screens/EquipSkillDesItem.h"
 #include "fight/equipment/screens/ShineImage.h"
+#include "meta/shop/screens/ShopDialog.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/localization/LocalizationManager.h"
 
@@ -105,7 +106,7 @@ bool EquipDetailDialog::CheckMoneyEnoughToLevelUp(const std::vector<ResourceInfo
 
 void EquipDetailDialog::ClickLevelUp() {
     const std::vector<ResourceInfoData> costs = nowEquip->Row().GetLevelUpCostData(nowEquip->level + 1);
-    if (!CheckMoneyEnoughToLevelUp(costs)) return;
+    if (!CheckMoneyEnoughToLevelUp(costs)) return GetDialog<ShopDialog>().Show();
     const EquipCost cost = EquipCost::Of(costs);
     Wallet().Coin.Add(-cost.money);
     Wallet().ZhuangBeiMoney.Add(-cost.zhuangBeiMoney);

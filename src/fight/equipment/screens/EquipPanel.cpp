@@ -8,6 +8,7 @@
 #include "fight/equipment/screens/EquipItem.h"
 #include "fight/equipment/screens/EquipMergeDialog.h"
 #include "fight/talents/TalentSystem.h"
+#include "meta/shop/screens/ShopDialog.h"
 #include "shooter/stage/GameManager.h"
 #include "shooter/values/EntityData.h"
 #include "ui/dialogs/DialogManager.h"
@@ -27,6 +28,7 @@ int TotalOf(SingleType type) {
 KELP_COMPONENT(EquipPanel);
 
 void EquipPanel::OnEnable() {
+    WhileActive(btnGetMoreEquip->OnClick, [] { GetDialog<ShopDialog>().Show(); });
     WhileActive(btnMerge->OnClick, [] { GetDialog<EquipMergeDialog>().Show(); });
     RefreshBag();
     RefreshUI();

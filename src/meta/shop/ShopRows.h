@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cmath>
+
+#include "core/helpers/EngineExtension.h"
+#include "engine/base/Clock.h"
+#include "engine/canvas/Image.h"
+#include "meta/tasks/screens/ListRows.h"
+
+namespace kelp {
+
+// What the lists and rows of the shop's screens share.
+
+/// Copies a hidden original under `parent`, lets `fill` fill the copy, and shows it.
+template <class Row, class Fill>
+Ref<Row> AddShopRow(const Row& original, Transform& parent, Fill fill) {
+    Row& row = Instantiate(original, &parent);
+    TransformExtension::ResetLocal(row.GetTransform());
+    fill(row);
+    row.Object().SetActive(true);
+    return row;
+}
+
+inline void ShowAtNativeSize(Image& image, Sprite sprite) {
+    image.SetSprite(sprite);
+    image.SetNativeSize();
+}
+
+/// Paces a countdown: true, and `lastCheckTime` renewed, once the device's clock has moved by a second.
+inline bool TakeSecondTick(DateTime& lastCheckTime) {
+    if (std::abs((Clock::Now() - lastCheckTime).TotalSeconds()) < 1) return false;
+    lastCheckTime = Clock::Now();
+    return true;
+}
+
+} // namespace kelp
