@@ -12,10 +12,9 @@ KELP_COMPONENT(AppStarter);
 KELP_COMPONENT(SceneNodeId);
 
 void BasicCheck::OnWake() {
-    if (!App::Instance().IsBasicComponentLoaded) {
-        Instantiate(Templates::Get(BasicComponentPath)).GetTransform().SetPosition(Vec3(0));
-        SceneObject::Create("GameManager").Add<GameManager>();
-    }
+    if (App::Instance().IsBasicComponentLoaded) return; // this one ends with its scene, or each visit would leave one
+    Instantiate(Templates::Get(BasicComponentPath)).GetTransform().SetPosition(Vec3(0));
+    SceneObject::Create("GameManager").Add<GameManager>();
     Object().KeepAcrossScenes();
 }
 

@@ -124,18 +124,25 @@ void Collider::DropFixtures() {
 
 void Collider::FindListeners() {
     const auto& components = Object().Components();
-    if (std::exchange(lastSearched, Owner(*components.back())) == Owner(*components.back())) return;
+    const Owner last(*components.back());
+    if (std::exchange(lastSearched, last) == last && components.size() == componentCount) return;
+    componentCount = components.size();
     listeners.clear();
     for (const auto& component : components)
         if (auto* hooks = dynamic_cast<ContactListener*>(component.get()))
             listeners.push_back({component.get(), hooks});
+    NoteHeardHooks();
 }
 
-bool Collider::HearsCollisions() {
-    FindListeners();
-    return std::ranges::any_of(listeners, [](const Listener& listener) {
-        return listener.component && (listener.hooks->heardHooks & ContactListener::CollisionHooks) != 0;
-    });
+void Collider::NoteHeardHooks() {
+    heardHooks = 0;
+    for (const Listener& listener : listeners)
+        if (listener.component) heardHooks |= listener.hooks->heardHooks;
+}
+
+bool Collider::MayHear(unsigned hooks) {
+    if (Object().Components().size() != componentCount) FindListeners();
+    return (heardHooks & hooks) != 0;
 }
 
 void Collider::Tell(ContactListener::Hook hook, Collider& other) {
@@ -152,6 +159,7 @@ void Collider::Tell(ContactListener::Hook hook, Collider& other) {
             ReportFault(Format("contact of {0} with {1}: {2}", Object().Path(), other.Object().Path(), error.what()));
         }
     }
+    NoteHeardHooks();
 }
 
 void CircleCollider::Trace(Outline& traced) const {

@@ -65,7 +65,9 @@ private:
     void AddFixture(b2Body& carrier, const b2Shape& shape);
     void DropFixtures();
     void FindListeners();
-    bool HearsCollisions();
+    void NoteHeardHooks();
+    /// Quick enough for each contact in each step. `hooks` has a bit for each ContactListener::Hook.
+    bool MayHear(unsigned hooks);
     void Tell(ContactListener::Hook hook, Collider& other);
 
     bool isTrigger = false;
@@ -82,7 +84,9 @@ private:
     Ref<Body> body; // the active one on or above its object
     std::vector<b2Fixture*> fixtures;
     std::vector<Listener> listeners;
-    Owner lastSearched; // the object's last component when the listeners were found
+    Owner lastSearched;             // the object's last component when the listeners were found
+    std::size_t componentCount = 0; // and how many it had
+    unsigned heardHooks = 0;        // by any of them
 };
 
 /// A disc. It stays round under an uneven scale, taking the greater one.

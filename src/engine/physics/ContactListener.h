@@ -15,6 +15,7 @@ protected:
 private:
     friend class Collider;
     friend class Contacts;
+    friend class PhysicsWorld;
 
     enum Hook { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionStay, CollisionExit };
     static constexpr unsigned CollisionHooks = 1u << CollisionEnter | 1u << CollisionStay | 1u << CollisionExit;

@@ -75,8 +75,8 @@ void Contacts::TellExit(const Contact& contact) {
 void Contacts::TellTouch(const Contact& contact, bool isNew) {
     const auto enter = contact.isTrigger ? ContactListener::TriggerEnter : ContactListener::CollisionEnter;
     const auto stay = contact.isTrigger ? ContactListener::TriggerStay : ContactListener::CollisionStay;
-    contact.first->Tell(isNew ? enter : stay, *contact.second);
-    contact.second->Tell(isNew ? enter : stay, *contact.first);
+    if (isNew || contact.first->MayHear(1u << stay)) contact.first->Tell(isNew ? enter : stay, *contact.second);
+    if (isNew || contact.second->MayHear(1u << stay)) contact.second->Tell(isNew ? enter : stay, *contact.first);
 }
 
 } // namespace kelp

@@ -88,7 +88,7 @@ void PhysicsWorld::SortIntoLayers() {
 void PhysicsWorld::FindCollisions() {
     // From the side of those who listen, which in a crowd are few.
     for (Collider* collider : colliders) {
-        if (collider->fixtures.empty() || !collider->HearsCollisions()) continue;
+        if (collider->fixtures.empty() || !collider->MayHear(ContactListener::CollisionHooks)) continue;
         for (b2ContactEdge* edge = collider->fixtures.front()->GetBody()->GetContactList(); edge; edge = edge->next) {
             if (!edge->contact->IsTouching()) continue;
             Collider &a = ColliderOf(*edge->contact->GetFixtureA()), &b = ColliderOf(*edge->contact->GetFixtureB());

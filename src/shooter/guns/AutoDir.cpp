@@ -18,7 +18,10 @@ void AutoDir::SetTraget(Transform* tar) {
 }
 
 Vec3 AutoDir::GetDir() const {
-    return GetTransform().Right();
+    // Not Right(), which would work out a whole matrix for each enemy of a horde in each step.
+    const Transform& part = GetTransform();
+    const Vec3 local = part.LocalRotation() * AxisRight;
+    return part.Parent() ? part.Parent()->Rotation() * local : local;
 }
 
 void AutoDir::OnUpdate(float delta) {

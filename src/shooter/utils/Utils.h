@@ -106,6 +106,9 @@ struct Utils {
     static std::vector<int> String2IntList(std::string_view value, char sperate);
     /// With exactly one `sp` between them.
     static std::string Combine(std::string_view url1, std::string_view url2, std::string_view sp);
+    // As Base64 text, with a key of 32 bytes. Both throw std::invalid_argument for a bad key or text.
+    static std::string EncryptAES256(std::string_view str, std::string_view key);
+    static std::string DecryptAES256(std::string_view str, std::string_view key);
 
     // Files and pictures
     /// In a folder of the player's data, sorted; the pattern knows * and ?. A path that leads out of it finds nothing.

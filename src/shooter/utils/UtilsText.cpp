@@ -2,6 +2,7 @@
 
 #include "core/config/ScriptableSingleton.h"
 #include "engine/base/Strings.h"
+#include "engine/device/Cipher.h"
 #include "shooter/utils/Utils.h"
 
 namespace kelp {
@@ -57,6 +58,16 @@ std::string Utils::Combine(std::string_view url1, std::string_view url2, std::st
     while (!sp.empty() && url1.ends_with(sp)) url1.remove_suffix(sp.size());
     while (!sp.empty() && url2.starts_with(sp)) url2.remove_prefix(sp.size());
     return Format("{0}{1}{2}", url1, sp, url2);
+}
+
+std::string Utils::EncryptAES256(std::string_view str, std::string_view key) {
+    if (const std::optional<std::string> text = Cipher::Encipher(key, str)) return *text;
+    throw std::invalid_argument("the key has the wrong length");
+}
+
+std::string Utils::DecryptAES256(std::string_view str, std::string_view key) {
+    if (const std::optional<std::string> text = Cipher::Decipher(key, str)) return *text;
+    throw std::invalid_argument("the text cannot be deciphered with this key");
 }
 
 } // namespace kelp
