@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/base/Strings.h"
+
 namespace kelp {
 
 bool CommandLine::TakeFlag(const std::string& name) {
@@ -17,6 +19,12 @@ std::optional<std::string> CommandLine::TakeOption(const std::string& name) {
     std::string value = option[1];
     arguments.erase(option, option + 2);
     return value;
+}
+
+std::optional<int> CommandLine::TakeInt(const std::string& name) {
+    const std::optional<std::string> text = TakeOption(name);
+    if (text && !ParseInt(*text)) throw std::invalid_argument(name + " needs a number");
+    return text ? ParseInt(*text) : std::nullopt;
 }
 
 std::optional<std::string> CommandLine::TakeWord() {

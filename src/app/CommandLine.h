@@ -16,6 +16,7 @@ public:
     bool TakeFlag(const std::string& name);
     /// What follows an option such as "--window".
     std::optional<std::string> TakeOption(const std::string& name);
+    std::optional<int> TakeInt(const std::string& name);
     /// The next argument, unless it starts with a dash.
     std::optional<std::string> TakeWord();
     /// Throws if anything was not taken.

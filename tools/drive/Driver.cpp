@@ -21,7 +21,12 @@ int FramesIn(double seconds) {
 
 } // namespace
 
+DateTime DriverOptions::StartTimeFor(int seed) {
+    return DriverOptions().startTime + TimeSpan::FromSeconds(seed * 0.001);
+}
+
 Driver::Driver(DriverOptions driverOptions) : options(std::move(driverOptions)) {
+    if (options.dataFolder.empty()) options.dataFolder = freshFolder.Path();
     options.contentFolders.push_back(Installation::ContentFolder());
     BeginRun(options.startTime, {.screenSize = options.screenSize});
 }

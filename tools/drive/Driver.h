@@ -12,8 +12,12 @@ class Window;
 struct Picture;
 
 struct DriverOptions {
+    /// The game seeds its randomness with the milliseconds of its start, so there are a thousand seeds.
+    static DateTime StartTimeFor(int seed);
+
     std::vector<std::filesystem::path> contentFolders; // searched before the game's data
     std::filesystem::path shotsFolder;                 // without one, screenshots are drawn but not kept
+    std::filesystem::path dataFolder;                  // a save to continue and keep; without one, a fresh one
     Vec2Int screenSize = Device().screenSize;
     DateTime startTime{2026, 3, 2, 10}; // a Monday; it also seeds the run's randomness
     bool echoLog = false;
@@ -33,7 +37,7 @@ public:
     explicit Driver(DriverOptions options = {});
     ~Driver();
 
-    const std::filesystem::path& DataFolder() const { return dataFolder.Path(); }
+    const std::filesystem::path& DataFolder() const { return options.dataFolder; }
     /// Lets the files of a folder hide the game's own.
     void AddContent(const std::filesystem::path& folder);
 
@@ -75,7 +79,7 @@ private:
     void BeginRun(DateTime time, const Device& device);
 
     DriverOptions options;
-    TemporaryFolder dataFolder;
+    TemporaryFolder freshFolder;
     std::unique_ptr<Window> window; // outlives the engine, whose textures are in its context
     std::unique_ptr<Engine> engine;
     std::string startedScene = StartScene;

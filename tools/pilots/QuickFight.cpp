@@ -7,7 +7,6 @@
 #include "core/helpers/Layers.h"
 #include "drive/Script.h"
 #include "engine/base/Random.h"
-#include "engine/base/Strings.h"
 #include "pilots/FightPilot.h"
 #include "shooter/levels/SpawnerData.h"
 #include "shooter/mecha/Player.h"
@@ -16,12 +15,6 @@
 
 namespace kelp {
 namespace {
-
-int TakeInt(CommandLine& line, const std::string& option, int otherwise) {
-    const std::optional<std::string> text = line.TakeOption(option);
-    if (text && !ParseInt(*text)) throw std::invalid_argument(option + " needs a number");
-    return text ? *ParseInt(*text) : otherwise;
-}
 
 /// Plays the running fight to its end, and tells how it went.
 std::string Report(FightPilot pilot) {
@@ -58,8 +51,8 @@ KELP_VERB(level, "NUMBER") {
 
 KELP_COMMAND(fights, "[--from LEVEL] [--to LEVEL] [--runs N] [--save SCRIPT] [--standing]",
              "Lets the pilot play levels, from a fresh save or a script's presets, and prints how each fight went.") {
-    const int first = TakeInt(line, "--from", 1), last = TakeInt(line, "--to", first),
-              runs = TakeInt(line, "--runs", 3);
+    const int first = line.TakeInt("--from").value_or(1), last = line.TakeInt("--to").value_or(first),
+              runs = line.TakeInt("--runs").value_or(3);
     const std::optional<std::string> save = line.TakeOption("--save");
     const bool standsStill = line.TakeFlag("--standing");
     line.ExpectEnd();

@@ -18,6 +18,7 @@ public:
     /// Whether the Mecha Bay stands.
     bool CanShow() const;
 
+    const std::vector<EquipPtr>& GetEquipsInBag() const { return allEquipsInBag; }
     /// Sorts the bag itself.
     const std::vector<EquipPtr>& GetSortEquipsInBag();
     void AddEquipToBag(EquipPtr equip);
