@@ -1,9 +1,7 @@
 #include "shooter/abilities/AbilityDataConfig.h"
 
-#include "core/app/App.h"
-#include "core/app/AppModel.h"
 #include "shooter/mecha/Player.h"
-#include "shooter/stage/GameManager.h"
+#include "shooter/stage/FightGroup.h"
 #include "shooter/stage/STGMain.h"
 #include "shooter/utils/Utils.h"
 
@@ -100,19 +98,8 @@ void AbilityDataConfig::Lend(AbilityGroup& borrower) {
     }
 }
 
-AbilityGroup* AbilityDataConfig::ChooseGroup() {
-    if (!GameManager::HasFinishLevelTutor()) {
-        const int place = App::Instance().Model.GetCurrentLevel().Value() - 1;
-        return place >= 0 && place < std::ssize(All()) ? &All()[place] : nullptr;
-    }
-    std::vector<AbilityGroup*> regular;
-    for (AbilityGroup& group : All())
-        if (!group.isForTutor) regular.push_back(&group);
-    return regular.size() == 1 ? regular.front() : Utils::ListRandom(regular);
-}
-
 void AbilityDataConfig::SetupAbilityGroup() {
-    abilityGroup = ChooseGroup();
+    abilityGroup = ChooseFightGroup(All());
     GetAbilityGroup().ResetUpgradeTimes();
 }
 

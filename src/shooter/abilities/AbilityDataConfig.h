@@ -49,7 +49,6 @@ public:
 
 private:
     void Lend(AbilityGroup& borrower);
-    AbilityGroup* ChooseGroup();
 
     AbilityGroup* abilityGroup = nullptr;
     AbilityGroup noAbilities;

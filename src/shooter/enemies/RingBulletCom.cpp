@@ -5,6 +5,7 @@
 #include "shooter/enemies/SkillShot.h"
 #include "shooter/guns/AttConfig.h"
 #include "shooter/guns/DirectDir.h"
+#include "shooter/stage/GameManager.h"
 
 namespace kelp {
 
@@ -58,6 +59,7 @@ Routine RingBulletCom::Shooting() {
     shot.SingleShoot(GetTransform().Position(), direction);
     for (int fired = 1; fired < count; ++fired) {
         co_yield Wait::Seconds(static_cast<float>(shootTimeConfig.Value()) / MillisecondsInSecond);
+        while (!GameManager::Instance().IsPlaying()) co_yield Wait::Frame(); // or the rest would leave all at once
         direction = Normalized(Turned(direction, FullCircle / static_cast<float>(count)));
         shot.SingleShoot(GetTransform().Position(), direction);
     }

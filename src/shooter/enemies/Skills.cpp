@@ -74,11 +74,9 @@ void FireBallSkill::OnUpdate(float delta) {
 void FireBallSkill::Shooting(Vec2 dir) {
     const SkillShot shot = ShotOf(FireBallBulletId);
     const int count = std::max(host->shootRangeConfig.Value(), 1);
-    const int firstAngle = count == 1 ? 0 : count * -trajectory / 2; // the fan leans half a step clockwise
     for (const Ref<GunPoint>& muzzle : gunPoints)
         for (int i = 0; i < count; ++i)
-            shot.SingleShoot(muzzle->GetTransform().Position(),
-                             Turned(dir, static_cast<float>(firstAngle + i * trajectory)));
+            shot.SingleShoot(muzzle->GetTransform().Position(), FanDirection(dir, i, count, trajectory));
     AudioClipHelper::Instance().PlayBossFireBallSkill();
 }
 

@@ -160,11 +160,8 @@ void AutoFire::Shooting(Vec2 dir) {
 
 void AutoFire::ShootFan(const GunPoint& muzzle, Vec2 dir) {
     const int count = std::max(shootRangeConfig->Value(), 1);
-    // A fan leans half a step clockwise: three bullets fly at -15, -5 and 5 degrees.
-    const int firstAngle = count == 1 ? 0 : -Constant::Trajectory * count / 2;
     const Vec2 start = muzzle.GetTransform().Position();
-    for (int i = 0; i < count; ++i)
-        SingleShoot(start, Turned(dir, static_cast<float>(firstAngle + i * Constant::Trajectory)));
+    for (int i = 0; i < count; ++i) SingleShoot(start, FanDirection(dir, i, count, Constant::Trajectory));
     muzzle.ShowShot();
 }
 

@@ -46,4 +46,9 @@ Vec2 Turned(Vec2 dir, float degrees) {
     return Vec2(AngleAxis(degrees, AxisForward) * Vec3(dir, 0));
 }
 
+Vec2 FanDirection(Vec2 aim, int index, int count, int spacing) {
+    const int firstAngle = count == 1 ? 0 : -spacing * count / 2;
+    return Turned(aim, static_cast<float>(firstAngle + index * spacing));
+}
+
 } // namespace kelp

@@ -24,4 +24,8 @@ private:
 /// `dir` turned anticlockwise in the x-y plane.
 Vec2 Turned(Vec2 dir, float degrees);
 
+/// The heading of one of `count` bullets fired `spacing` degrees apart. A fan leans half a step clockwise of its aim:
+/// three bullets 10 degrees apart fly at -15, -5 and 5. A lone one flies straight.
+Vec2 FanDirection(Vec2 aim, int index, int count, int spacing);
+
 } // namespace kelp

@@ -22,6 +22,7 @@
 #include "shooter/stage/STGPool.h"
 #include "shooter/utils/Utils.h"
 #include "shooter/values/EntityData.h"
+#include "shooter/values/TableRows.h"
 #include "ui/dialogs/DialogManager.h"
 
 namespace kelp {
@@ -144,9 +145,7 @@ void STGMain::CreatePlayer() {
 }
 
 Enemy& STGMain::CreateEnemy(int id) {
-    const EnemyData* row = EnemyDataConfig::Instance().GetConfigByID(id);
-    if (!row) throw DataError(Format("EnemyDataConfig has no row {0}", id));
-    SceneObject& object = STGPool::Instance().GetEntity(EntityType::Enemy, row->entityId);
+    SceneObject& object = STGPool::Instance().GetEntity(EntityType::Enemy, RowOf<EnemyDataConfig>(id).entityId);
     object.GetTransform().SetParent(&GetTransform());
     object.GetTransform().SetLocalPosition(currentPlayer->GetTransform().LocalPosition() + RandomSpawnOffset());
     object.SetActive(true);

@@ -6,6 +6,7 @@
 #include "shooter/guns/BulletLoader.h"
 #include "shooter/stage/STGMain.h"
 #include "shooter/values/EntityData.h"
+#include "shooter/values/TableRows.h"
 #include "ui/effects/SpriteList.h"
 
 namespace kelp {
@@ -33,13 +34,6 @@ constexpr std::pair<SingleType, Property Entity::*> FightValues[] = {
     {SingleType::BulletBounce, &Entity::bulletBounceConfig},
     {SingleType::TouchHurt, &Entity::touchHurtConfig},
 };
-
-template <class Table>
-const auto& RowOf(int id) {
-    const auto* row = Table::Instance().GetConfigByID(id);
-    if (!row) throw DataError(Format("{0} has no row {1}", Table::FileName(), id));
-    return *row;
-}
 
 } // namespace
 

@@ -1,8 +1,6 @@
 #include "shooter/values/ExpProperty.h"
 
-#include "core/app/App.h"
-#include "shooter/stage/GameManager.h"
-#include "shooter/utils/Utils.h"
+#include "shooter/stage/FightGroup.h"
 
 namespace kelp {
 
@@ -14,14 +12,8 @@ void ExpGroup::AfterRead(const DataReader& reader) {
 }
 
 void ExpDataConfig::SetupExpGroup() {
-    const int level = App::Instance().Model.GetCurrentLevel().Value();
-    std::vector<const ExpGroup*> candidates;
-    for (int place = 1; const ExpGroup& group : All()) {
-        if (GameManager::HasFinishLevelTutor() ? !group.isForTutor : place == level) candidates.push_back(&group);
-        ++place;
-    }
-    expGroup = Utils::ListRandom(candidates);
-    if (!expGroup) throw DataError(Format("{0} has no curve for level {1}", FileName(), level));
+    expGroup = ChooseFightGroup(All());
+    if (!expGroup) throw DataError(Format("{0} has no curve for this fight", FileName()));
 }
 
 void ExpProperty::Initialize() {

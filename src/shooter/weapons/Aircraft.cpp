@@ -47,11 +47,11 @@ void Aircraft::Clear() {
 }
 
 SingleData Aircraft::GetData(SingleType type, AircraftType kind) {
-    return AircraftDataConfig::Row(static_cast<int>(kind)).GetData(type);
+    return RowOf<AircraftDataConfig>(static_cast<int>(kind)).GetData(type);
 }
 
 int Aircraft::GetBulletId(AircraftType kind) {
-    return AircraftDataConfig::Row(static_cast<int>(kind)).bulletId;
+    return RowOf<AircraftDataConfig>(static_cast<int>(kind)).bulletId;
 }
 
 void Aircraft::OnUpgrade(const SkillInfoGroup& group, AircraftType kind) {

@@ -13,7 +13,7 @@ void BallYoyo::Initialize(Entity& h, int rowId) {
 }
 
 SingleData BallYoyo::GetData(SingleType type) const {
-    return BallYoyoDataConfig::Row(id).GetData(type);
+    return RowOf<BallYoyoDataConfig>(id).GetData(type);
 }
 
 } // namespace kelp

@@ -16,7 +16,7 @@ void ForceField::Initialize(Entity& h) {
 }
 
 SingleData ForceField::GetData(SingleType type) const {
-    return ForceFieldDataConfig::Row(excelId).GetData(type);
+    return RowOf<ForceFieldDataConfig>(excelId).GetData(type);
 }
 
 void ForceField::OnUpgrade(const SkillInfoGroup& group) {

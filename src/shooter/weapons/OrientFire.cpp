@@ -25,11 +25,11 @@ void OrientFire::Initialize(Entity& h, int rowId) {
 }
 
 SingleData OrientFire::GetData(SingleType type) const {
-    return OrientFireDataConfig::Row(id).GetData(type);
+    return RowOf<OrientFireDataConfig>(id).GetData(type);
 }
 
 int OrientFire::GetBulletId() const {
-    return OrientFireDataConfig::Row(id).bulletId;
+    return RowOf<OrientFireDataConfig>(id).bulletId;
 }
 
 void OrientFire::OnUpdate(float dt) {

@@ -51,7 +51,7 @@ void Satellite::Clear() {
 }
 
 SingleData Satellite::GetData(SingleType type) const {
-    return SatelliteDataConfig::Row(id).GetData(type);
+    return RowOf<SatelliteDataConfig>(id).GetData(type);
 }
 
 void Satellite::OnBodyCountChange(int old, int now) {

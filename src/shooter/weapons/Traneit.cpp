@@ -4,6 +4,7 @@
 #include "shooter/effects/GameEffect.h"
 #include "shooter/enemies/Enemy.h"
 #include "shooter/stage/Constant.h"
+#include "shooter/stage/GameManager.h"
 #include "shooter/stage/STGMain.h"
 #include "shooter/utils/Utils.h"
 #include "shooter/weapons/WeaponData.h"
@@ -32,7 +33,7 @@ void Traneit::Initialize(Entity& h) {
 }
 
 SingleData Traneit::GetData(SingleType type) const {
-    return TraneitDataConfig::Row(excelId).GetData(type);
+    return RowOf<TraneitDataConfig>(excelId).GetData(type);
 }
 
 void Traneit::OnUpdate(float dt) {
@@ -57,6 +58,7 @@ void Traneit::StartLightings() {
 
 Routine Traneit::SyncLighting() {
     for (int strike = 0; strike < shootCountConfig.Value(); ++strike) {
+        while (!GameManager::Instance().IsPlaying()) co_yield Wait::Frame(); // nothing can be hit meanwhile
         SingleLighting();
         co_yield Wait::Seconds(StrikeInterval);
     }

@@ -21,7 +21,7 @@ void WaterGen::Initialize(Entity& h, Ref<AutoDir> aim) {
 }
 
 SingleData WaterGen::GetData(SingleType type) const {
-    return WaterDataConfig::Row(excelId).GetData(type);
+    return RowOf<WaterDataConfig>(excelId).GetData(type);
 }
 
 void WaterGen::OnUpgrade(const SkillInfoGroup& group) {

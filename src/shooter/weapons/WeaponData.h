@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/config/ScriptableConfigGroup.h"
 #include "shooter/values/SingleType.h"
+#include "shooter/values/TableRows.h"
 
 namespace kelp {
 
@@ -31,18 +31,6 @@ protected:
     using WeaponData::WeaponData;
 };
 
-/// A table of weapon rows.
-template <class TData, class TConfig>
-class WeaponTable : public ScriptableConfigGroup<TData, TConfig> {
-public:
-    /// Throws DataError when there is none.
-    static const TData& Row(int id) {
-        const TData* row = TConfig::Instance().GetConfigByID(id);
-        if (!row) throw DataError(Format("{0} has no row {1}", TypeName<TConfig>(), id));
-        return *row;
-    }
-};
-
 /// Its id is an AircraftType. Row A also holds what both kinds share: their count and their orbit.
 struct AircraftData : ShootingWeaponData {
     AircraftData() : ShootingWeaponData("AircraftData") {}
@@ -66,12 +54,12 @@ struct ForceFieldData : WeaponData {
     ForceFieldData() : WeaponData("ForceFieldData") {}
 };
 
-class AircraftDataConfig : public WeaponTable<AircraftData, AircraftDataConfig> {};
-class OrientFireDataConfig : public WeaponTable<OrientFireData, OrientFireDataConfig> {};
-class BallYoyoDataConfig : public WeaponTable<BallYoyoData, BallYoyoDataConfig> {};
-class SatelliteDataConfig : public WeaponTable<SatelliteData, SatelliteDataConfig> {};
-class TraneitDataConfig : public WeaponTable<TraneitData, TraneitDataConfig> {};
-class WaterDataConfig : public WeaponTable<WaterData, WaterDataConfig> {};
-class ForceFieldDataConfig : public WeaponTable<ForceFieldData, ForceFieldDataConfig> {};
+class AircraftDataConfig : public ScriptableConfigGroup<AircraftData, AircraftDataConfig> {};
+class OrientFireDataConfig : public ScriptableConfigGroup<OrientFireData, OrientFireDataConfig> {};
+class BallYoyoDataConfig : public ScriptableConfigGroup<BallYoyoData, BallYoyoDataConfig> {};
+class SatelliteDataConfig : public ScriptableConfigGroup<SatelliteData, SatelliteDataConfig> {};
+class TraneitDataConfig : public ScriptableConfigGroup<TraneitData, TraneitDataConfig> {};
+class WaterDataConfig : public ScriptableConfigGroup<WaterData, WaterDataConfig> {};
+class ForceFieldDataConfig : public ScriptableConfigGroup<ForceFieldData, ForceFieldDataConfig> {};
 
 } // namespace kelp

@@ -1,8 +1,10 @@
 #include "engine/render/Camera.h"
 #include "shooter/MechaTest.h"
 
+#include "shooter/stage/GameManager.h"
 #include "shooter/stage/InGameStatistics.h"
 #include "shooter/weapons/Aircraft.h"
+#include "shooter/weapons/BallYoyo.h"
 #include "shooter/weapons/Satellite.h"
 #include "shooter/weapons/Traneit.h"
 #include "shooter/weapons/WeaponData.h"
@@ -87,8 +89,30 @@ TEST_F(WeaponTest, EveryThirdVolleyCallsLightningOnAnEnemyInView) {
     fire(2);
     EXPECT_EQ(Lost(inView), 0);
     fire(4);
-    EXPECT_EQ(Lost(inView), 2 * TraneitDataConfig::Row(1).GetData(SingleType::TrtHurt).basic);
+    EXPECT_EQ(Lost(inView), 2 * RowOf<TraneitDataConfig>(1).GetData(SingleType::TrtHurt).basic);
     EXPECT_EQ(Lost(aside), 0);
+}
+
+TEST_F(WeaponTest, APauseHoldsBackTheRestOfALightningVolley) {
+    const Enemy& target = Post({-4, 8});
+    target.GetTransform().SetLocalScale(Vec3(2));
+    Raise(SingleType::TrtShootCount, 4);
+    ASSERT_TRUE(driver.PlayUntil([&] { return Lost(target) > 0; }, 10));
+    const int strike = Lost(target);
+    GameManager::Instance().gameState.SetValue(GameState::Pausing);
+    driver.Play(2);
+    GameManager::Instance().gameState.SetValue(GameState::Playing);
+    driver.Play(1);
+    EXPECT_EQ(Lost(target), 4 * strike);
+}
+
+TEST_F(WeaponTest, TheYoyoReadsItsRowButTakesNoAbility) {
+    BallYoyo& yoyo = STGMain::AddFunc<BallYoyo>(Mecha(), "BallYoyo");
+    yoyo.Initialize(Mecha(), 1);
+    EXPECT_EQ(yoyo.GetData(SingleType::BulletHurt).basic, 0);
+    EXPECT_TRUE(yoyo.IsLimitFull(SingleType::BulletHurt));
+    yoyo.Initialize(Mecha(), 99);
+    EXPECT_THROW(yoyo.GetData(SingleType::BulletHurt), DataError);
 }
 
 TEST_F(WeaponTest, AWaterDropBouncesAboutTheViewUntilItsTimeIsUp) {
