@@ -1,7 +1,9 @@
 #pragma once
 
 #include "drive/Script.h"
+#include "meta/shop/offers/GiftPackDialog.h"
 #include "support/EngineTest.h"
+#include "ui/dialogs/DialogManager.h"
 
 namespace kelp {
 
@@ -13,8 +15,11 @@ protected:
         script.RunFile(SourceFolder() / "tests/scenarios/saves" / (save + ".play"));
     }
     void Do(std::string_view lines) { script.Run(lines); }
-    /// Starts the game, and plays until the home base has shown what it opens by itself.
-    void StartAtHome() { Do("start\nwait until scene Game\nwait 1"); }
+    /// Starts the game, and plays until the home base has shown what it opens by itself. A gift pack is declined.
+    void StartAtHome() {
+        Do("start\nwait until scene Game\nwait 1");
+        if (DialogManager::Instance().IsActive<GiftPackDialog>()) GetDialog<GiftPackDialog>().DeactivateDirectly();
+    }
 
     Driver driver;
     Script script{driver};

@@ -27,7 +27,7 @@ void PrintTap(Driver& driver, const char* name, const std::string& target) {
 // The equipment page with a large bag: opening it for the first time, scrolling, loading a piece, the merge screen.
 KELP_BENCH(bag) {
     script.RunFile(Installation::ContentFolder().parent_path() / "tests/scenarios/saves/mid.play");
-    script.Run("start\nwait until scene Game\nwait 1");
+    script.Run("start\nwait until scene Game\ntap GiftPackDialog/Close\nwait 1");
     for (int i = 0; i < Pieces; ++i) {
         const int id = EquipDataConfig::Instance().GetEquipIdRandom();
         GetSystem<EquipSystem>().AddEquipToBag(Equip::Create(id, EquipQuality{1 + i % EquipStepCount}));

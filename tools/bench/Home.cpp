@@ -16,7 +16,7 @@ constexpr int FramesInEachArea = 300;
 // The finished base with every store full, seen from each of its areas. The figures are those of the worst view.
 KELP_BENCH(home) {
     script.RunFile(Installation::ContentFolder().parent_path() / "tests/scenarios/saves/finished.play");
-    script.Run("start\nwait until scene Game\nwait 3");
+    script.Run("start\nwait until scene Game\ntap GiftPackDialog/Close\nwait 3");
     Transform& rover = BuildActorManager::Instance().GetActiveActor()->GetTransform();
     FrameCost worst;
     for (const Vec3& place : AreaMiddles) {

@@ -17,7 +17,7 @@ constexpr int TenChestsRow = 203;
 
 void OpenChest(Script& script, int row) {
     GetDialog<ShopChestDialog>().Show(*IAPConfig::Instance().GetConfigByID(row));
-    script.Run("wait until visible ShopChestDialog/Take");
+    script.Run("wait until visible ShopChestDialog/Ok");
 }
 
 } // namespace

@@ -5,7 +5,10 @@
 #include "fight/entry/GameFightSystem.h"
 #include "home/areas/MapAreaSystem.h"
 #include "home/guide/BuildGuideSystem.h"
+#include "home/level/PlayerLevelSystem.h"
 #include "home/offline/OfflineRewardSystem.h"
+#include "meta/shop/ShopSystem.h"
+#include "meta/shop/offers/GiftPackDialog.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/screens/YesNoDialog.h"
@@ -21,6 +24,10 @@ constexpr float StartUpDelay = 0.2f; // seconds
 bool WasLastFight(EnterFightType entry, FightResultType result) {
     const GameFightSystem& fights = GetSystem<GameFightSystem>();
     return fights.EnterType == entry && fights.ResultType == result;
+}
+
+void OfferGiftPack() {
+    if (GetSystem<ShopSystem>().CanShowShop()) GetDialog<GiftPackDialog>().Show();
 }
 
 } // namespace
@@ -47,7 +54,11 @@ void BuildingGameManager::ShowFirstDueScreen() {
             LocalizationManager::GetTextByTag("guide_point"), LocalizationManager::GetTextByTag("guide_fail"),
             IfAlive(this, [this] { HandleFailGuide(); }), LocalizationManager::GetTextByTag("ok"));
     } else if (offline.CanGetOfflineReward()) {
-        offline.ShowOfflineReward();
+        offline.ShowOfflineReward([] {
+            if (!GetSystem<PlayerLevelSystem>().IsLevelUp.Value()) OfferGiftPack();
+        });
+    } else {
+        OfferGiftPack();
     }
 }
 
