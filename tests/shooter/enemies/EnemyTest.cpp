@@ -5,6 +5,7 @@
 #include "shooter/hazards/Venom.h"
 #include "shooter/levels/SpawnerData.h"
 #include "shooter/pickups/Pickable.h"
+#include "shooter/stage/GameManager.h"
 #include "shooter/stage/InGameStatistics.h"
 #include "shooter/utils/Utils.h"
 
@@ -74,6 +75,10 @@ TEST_F(EnemyTest, ARingGoesRoundBulletByBulletAfterItsDelay) {
     EXPECT_THAT(BulletAngles(), ElementsAre());
     driver.Play(0.38);
     EXPECT_THAT(BulletAngles(), ElementsAre(0, 30, 60));
+    GameManager::Instance().gameState.SetValue(GameState::Pausing);
+    driver.Play(2);
+    EXPECT_EQ(BulletAngles().size(), 3u) << "a pause holds the rest back";
+    GameManager::Instance().gameState.SetValue(GameState::Playing);
     driver.Play(1.5);
     EXPECT_EQ(BulletAngles().size(), 12u);
 }
