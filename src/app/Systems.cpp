@@ -16,6 +16,8 @@
 #include "home/research/PowerSystem.h"
 #include "home/research/TechSystem.h"
 #include "home/robots/RobotSystem.h"
+#include "meta/checkin/CheckInSystem.h"
+#include "meta/newplayer/NewPlayerTaskSystem.h"
 #include "meta/shop/ShopSystem.h"
 #include "meta/tasks/TaskSystem.h"
 #include "services/account/LocalUserSystem.h"
@@ -43,6 +45,8 @@ void App::InitSystem() {
     SystemGroup.RegisterSystem<JiJiaLifeSystem>();
     SystemGroup.RegisterSystem<EquipSystem>();
     SystemGroup.RegisterSystem<PlayerLevelSystem>();
+    SystemGroup.RegisterSystem<CheckInSystem>();
+    SystemGroup.RegisterSystem<NewPlayerTaskSystem>();
     SystemGroup.RegisterSystem<ShopSystem>();
 }
 

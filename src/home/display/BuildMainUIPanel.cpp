@@ -13,8 +13,11 @@
 #include "home/cameras/GameCamera.h"
 #include "home/panels/ResourceInfoItem.h"
 #include "home/records/BuildingSystem.h"
+#include "meta/checkin/CheckInDialog.h"
+#include "meta/checkin/CheckInSystem.h"
 #include "meta/shop/offers/FirstPayRewardDialog.h"
 #include "meta/shop/screens/ShopDialog.h"
+#include "meta/tasks/screens/TaskDialog.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/screens/SettingDialog.h"
 #include "ui/wallet/CoinFlyAnim.h"
@@ -52,13 +55,21 @@ void BuildMainUIPanel::OnEnable() {
     ConnectShopButtons();
     WhileActive(btnSetting->OnClick, [] { ClickSetting(); });
     WhileActive(btnJiJia->OnClick, [] { ClickJiJia(); });
+    WhileActive(btnTask->OnClick, [] { ClickTask(); });
+    WhileActive(btnCheckIn->OnClick, [] { ClickCheckIn(); });
     RefreshJiJiaBtn();
+    RefreshCheckInBtn();
 }
 
 void BuildMainUIPanel::OnBuildingLevelUp() {
     RefreshItem();
     RefreshShopBtn();
     RefreshJiJiaBtn();
+    RefreshCheckInBtn();
+}
+
+void BuildMainUIPanel::RefreshCheckInBtn() {
+    btnCheckIn->Object().SetActive(CheckInSystem::CanShowCheckIn());
 }
 
 void BuildMainUIPanel::RefreshJiJiaBtn() {
@@ -71,6 +82,14 @@ void BuildMainUIPanel::RefreshItem() {
 
 void BuildMainUIPanel::ClickSetting() {
     GetDialog<SettingDialog>().Show();
+}
+
+void BuildMainUIPanel::ClickTask() {
+    GetDialog<TaskDialog>().Show();
+}
+
+void BuildMainUIPanel::ClickCheckIn() {
+    GetDialog<CheckInDialog>().Show();
 }
 
 void BuildMainUIPanel::ClickJiJia() {

@@ -13,7 +13,7 @@ class ResourceInfoItem;
 /// A flight only shows: whoever starts one credits the goods, as a rule in the callback and through PendingCredit.
 class BuildMainUIPanel : public ComponentSingleton<BuildMainUIPanel> {
 public:
-    KELP_FIELDS(resourceInfoItems, btnSetting, btnJiJia, coinTran, diamondTran, rewardAnimMidTran, dianChiTran,
+    KELP_FIELDS(resourceInfoItems, btnTask, btnCheckIn, btnSetting, btnJiJia, coinTran, diamondTran, rewardAnimMidTran, dianChiTran,
                 zhuangBeiMoneyTran, btnShop, btnFirstPayReward, firstPayRewardRedPoint)
 
     // A flight starts in the middle of the screen, or at `beginPoint`: an object of the map or of a canvas (the
@@ -47,11 +47,16 @@ private:
     static void ClickShop();
     static void ClickFirstPayReward();
     void RefreshJiJiaBtn();
+    void RefreshCheckInBtn();
 
     static void ClickSetting();
     static void ClickJiJia();
+    static void ClickTask();
+    static void ClickCheckIn();
 
     std::vector<Ref<ResourceInfoItem>> resourceInfoItems;
+    Ref<Button> btnTask;
+    Ref<Button> btnCheckIn;
     Ref<Button> btnSetting;
     Ref<Button> btnJiJia;
     Ref<Button> btnShop;

@@ -7,6 +7,7 @@
 #include "home/guide/BuildGuideSystem.h"
 #include "home/level/PlayerLevelSystem.h"
 #include "home/offline/OfflineRewardSystem.h"
+#include "meta/checkin/CheckInSystem.h"
 #include "meta/shop/ShopSystem.h"
 #include "meta/shop/offers/GiftPackDialog.h"
 #include "ui/dialogs/DialogManager.h"
@@ -30,6 +31,12 @@ void OfferGiftPack() {
     if (GetSystem<ShopSystem>().CanShowShop()) GetDialog<GiftPackDialog>().Show();
 }
 
+/// Also runs, at once, when no step of the guide is due.
+void AfterGuide() {
+    CheckInSystem& checkIn = GetSystem<CheckInSystem>();
+    if (checkIn.CanCheckIn()) checkIn.ShowCheckDialog();
+}
+
 } // namespace
 
 void BuildingGameManager::HandleAwake() {
@@ -39,7 +46,7 @@ void BuildingGameManager::HandleAwake() {
 
 void BuildingGameManager::RunStartUpChain() {
     CheckFightResult(); // first, since the new area may be what the guide waits for
-    if (!GetSystem<BuildGuideSystem>().CheckGuide()) ShowFirstDueScreen();
+    if (!GetSystem<BuildGuideSystem>().CheckGuide(AfterGuide)) ShowFirstDueScreen();
     ADMudule::ShowBanner();
 }
 

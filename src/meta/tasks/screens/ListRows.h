@@ -4,6 +4,9 @@
 
 namespace kelp {
 
+/// Seconds from the opening of a list of tasks until its rows show: the panel has popped up by then.
+inline constexpr float ListRowsDelay = 0.2f;
+
 /// Puts a shown copy of `original` at the end of `root`, and of `rows`.
 template <class Row>
 Row& AddRow(std::vector<Ref<Row>>& rows, const Row& original, Transform& root) {

@@ -1,0 +1,45 @@
+#include "meta/newplayer/NewPlayerTaskMainUIEntry.h"
+
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Text.h"
+#include "engine/scene/SceneObject.h"
+#include "meta/newplayer/NewPlayerTaskDialog.h"
+#include "meta/newplayer/NewPlayerTaskSystem.h"
+#include "ui/dialogs/DialogManager.h"
+#include "ui/localization/LocalizationManager.h"
+
+namespace kelp {
+
+KELP_COMPONENT(NewPlayerTaskMainUIEntry);
+
+void NewPlayerTaskMainUIEntry::OnEnable() {
+    RefreshUI();
+    WhileActive(btnShow->OnClick, [] { ClickShowTask(); });
+}
+
+void NewPlayerTaskMainUIEntry::OnFrame() {
+    if (checkInterval.HasPassed()) RefreshUI();
+}
+
+void NewPlayerTaskMainUIEntry::RefreshUI() {
+    const NewPlayerTaskSystem& line = GetSystem<NewPlayerTaskSystem>();
+    const NewPlayerTaskSystem::Tasks open = line.GetUnlockTaskDatas();
+    const NewPlayerTaskSystem::Tasks finished = line.GetFinishTaskDatas();
+    const bool hasTask = !open.empty() || !finished.empty();
+    newPlayerTaskEntryObj->SetActive(hasTask);
+    redPointObj->SetActive(!finished.empty());
+    if (!hasTask) return;
+
+    const bool isFinished = open.empty();
+    const NewPlayerTaskData& nowTaskData = isFinished ? *finished.front() : *open.front();
+    textDes->SetText(LocalizationManager::GetTextByTag(nowTaskData.desTag));
+    textProgress->SetText(isFinished ? "1/1" : "0/1");
+    for (const Ref<SceneObject>& object : showObjs) object->SetActive(!isFinished);
+    for (const Ref<SceneObject>& object : finishedObjs) object->SetActive(isFinished);
+}
+
+void NewPlayerTaskMainUIEntry::ClickShowTask() {
+    GetDialog<NewPlayerTaskDialog>().Show();
+}
+
+} // namespace kelp

@@ -1,0 +1,29 @@
+#include "meta/checkin/CheckInSystem.h"
+
+#include "support/EngineTest.h"
+
+namespace kelp {
+namespace {
+
+using CheckInSystemTest = EngineTest;
+
+TEST_F(CheckInSystemTest, TheBarReachesEachChestOnItsDay) {
+    CheckInSystem& checkIn = GetSystem<CheckInSystem>();
+    const std::pair<int, float> fills[] = {{0, 0},     {2, 2 / 30.0f}, {3, 0.17f}, {6, 0.26f},
+                                           {9, 0.35f}, {25, 0.875f},   {30, 1},    {45, 1}};
+    for (const auto& [days, fill] : fills) {
+        checkIn.Day30Progress.SetValue(days);
+        EXPECT_NEAR(checkIn.GetDay30Progress(), fill, 1e-5f) << days;
+    }
+}
+
+TEST_F(CheckInSystemTest, OnlyTheDaysOfTheCycleAndOfTheChestsHaveRewards) {
+    const std::vector chestDays{3, 9, 15, 20, 30};
+    for (int day = 0; day <= 31; ++day) {
+        EXPECT_EQ(!GetSystem<CheckInSystem>().GetRewardDatasInDay7(day).empty(), day >= 1 && day <= 7) << day;
+        EXPECT_EQ(!CheckInSystem::GetDay30Reward(day).empty(), std::ranges::count(chestDays, day) == 1) << day;
+    }
+}
+
+} // namespace
+} // namespace kelp
