@@ -13,8 +13,8 @@ class ResourceInfoItem;
 /// A flight only shows: whoever starts one credits the goods, as a rule in the callback and through PendingCredit.
 class BuildMainUIPanel : public ComponentSingleton<BuildMainUIPanel> {
 public:
-    KELP_FIELDS(resourceInfoItems, btnTask, btnCheckIn, btnSetting, btnJiJia, coinTran, diamondTran, rewardAnimMidTran, dianChiTran,
-                zhuangBeiMoneyTran, btnShop, btnFirstPayReward, firstPayRewardRedPoint)
+    KELP_FIELDS(resourceInfoItems, btnTask, btnCheckIn, btnSetting, btnJiJia, coinTran, diamondTran, rewardAnimMidTran,
+                dianChiTran, zhuangBeiMoneyTran, btnShop, btnFirstPayReward, firstPayRewardRedPoint)
 
     // A flight starts in the middle of the screen, or at `beginPoint`: an object of the map or of a canvas (the
     // middle if it is null), or a point of the panels' plane (see BuildingUICamera).
