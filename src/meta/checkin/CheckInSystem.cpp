@@ -18,9 +18,9 @@ constexpr int FirstLevelWithCheckIn = 4;
 constexpr int DaysInCycle = 7;
 constexpr int Opened = 1;
 
-constexpr std::array Day30RewardDays{3, 9, 15, 20, 30};
+constexpr std::array _day30RewardDays{3, 9, 15, 20, 30};
 /// The fill of the bar on each of those days: where the screen has their chests.
-constexpr std::array Day30ProgressDatas{0.17f, 0.35f, 0.54f, 0.75f, 1.0f};
+constexpr std::array _day30ProgressDatas{0.17f, 0.35f, 0.54f, 0.75f, 1.0f};
 
 const CheckInData& Row(CheckInType type, int index) {
     const std::vector<const CheckInData*> rows = CheckInConfig::Instance().GetDataByType(type);
@@ -37,7 +37,7 @@ void ShowAndGrant(const std::vector<RewardData>& rewards) {
 
 void CheckInSystem::Init() {
     LastCheckInDate.Open("CheckInSystem_LastCheckInDate");
-    for (const int day : Day30RewardDays)
+    for (const int day : _day30RewardDays)
         Day30OpenChestDatas[day].Open(Format("CheckInSystem_Day30OpenChestData_{0}", day));
 }
 
@@ -87,20 +87,20 @@ CheckInItemStatus CheckInSystem::GetItemStatusInDay30(int day) const {
 }
 
 std::vector<RewardData> CheckInSystem::GetDay30Reward(int day) {
-    const auto chest = std::ranges::find(Day30RewardDays, day);
-    if (chest == Day30RewardDays.end()) return {};
-    return Row(CheckInType::Day_30, 0).RewardsOf(static_cast<int>(chest - Day30RewardDays.begin()) + 1);
+    const auto chest = std::ranges::find(_day30RewardDays, day);
+    if (chest == _day30RewardDays.end()) return {};
+    return Row(CheckInType::Day_30, 0).RewardsOf(static_cast<int>(chest - _day30RewardDays.begin()) + 1);
 }
 
 float CheckInSystem::GetDay30Progress() const {
     const int count = std::max(0, Day30Progress.Value());
-    if (count < Day30RewardDays.front()) return static_cast<float>(count) / Day30RewardDays.back();
-    for (std::size_t next = 1; next < Day30RewardDays.size(); ++next) {
-        const int fromDay = Day30RewardDays[next - 1];
-        const int toDay = Day30RewardDays[next];
+    if (count < _day30RewardDays.front()) return static_cast<float>(count) / _day30RewardDays.back();
+    for (std::size_t next = 1; next < _day30RewardDays.size(); ++next) {
+        const int fromDay = _day30RewardDays[next - 1];
+        const int toDay = _day30RewardDays[next];
         if (count >= toDay) continue;
         const float share = static_cast<float>(count - fromDay) / static_cast<float>(toDay - fromDay);
-        return std::lerp(Day30ProgressDatas[next - 1], Day30ProgressDatas[next], share);
+        return std::lerp(_day30ProgressDatas[next - 1], _day30ProgressDatas[next], share);
     }
     return 1;
 }
