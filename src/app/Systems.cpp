@@ -21,6 +21,8 @@
 #include "meta/shop/ShopSystem.h"
 #include "meta/tasks/TaskSystem.h"
 #include "services/account/LocalUserSystem.h"
+#include "services/ads/ADSystem.h"
+#include "services/rating/RatingSystem.h"
 
 namespace kelp {
 
@@ -48,6 +50,8 @@ void App::InitSystem() {
     SystemGroup.RegisterSystem<CheckInSystem>();
     SystemGroup.RegisterSystem<NewPlayerTaskSystem>();
     SystemGroup.RegisterSystem<ShopSystem>();
+    SystemGroup.RegisterSystem<RatingSystem>();
+    SystemGroup.RegisterSystem<ADSystem>();
 }
 
 } // namespace kelp

@@ -9,8 +9,10 @@
 #include "services/SDKConst.h"
 #include "services/account/LocalUserData.h"
 #include "services/account/LocalUserSystem.h"
+#include "services/ads/AdMediationManager.h"
 #include "services/reach/AttributionManager.h"
 #include "services/reach/SocialManager.h"
+#include "services/store/IAPManager.h"
 #include "services/suite/AppPlatformManager.h"
 #include "standins/ShareSheet.h"
 #include "ui/localization/LocalizationManager.h"
@@ -47,10 +49,13 @@ void SDKManager::InitSDK() {
     Ref<SceneObject>& host = PerRun<ServiceState>().SDKManagerObj;
     if (!host) {
         host = SceneObject::Create("SDKManagerObj");
+        host->Add<AdMediationManager>();
         host->Add<AttributionManager>();
         host->KeepAcrossScenes();
     }
     AppPlatformManager::Init(RemoteConfigDefaults());
+    AdMediationManager::Instance().Init();
+    IAPStoreManger::Init();
     SocialManager::InitSocial();
     InitAttributionCallBack();
     VDebug::Log("InitSDK...");

@@ -6,6 +6,7 @@
 namespace kelp {
 
 class Sprite;
+struct Rect;
 
 /// The game's door to the outside services. No rule waits for them: a call made before a service is ready falls
 /// back, and the remote switches keep their saved values until a fetch succeeds.
@@ -15,6 +16,30 @@ public:
 
     /// Starts every service, once in a run.
     static void InitSDK();
+
+    // Ads (services/ads/SDKManagerAds.cpp). `pos` names the placement, for the analytics.
+    static bool IsInterstitialReady();
+    static bool IsRewardedAdReady();
+    /// Answers false at once when none is loaded.
+    static void ShowInterstitialAds(const std::string& pos, Done callback);
+    /// For a rewarded ad that is loaded.
+    static void ShowRewardedAd(Done callback);
+    /// Waits up to ten seconds for a rewarded ad to load, then takes an interstitial in its place or gives up.
+    static void ShowRewardAndRetry(const std::string& pos, Done callback);
+    static void ShowBanner();
+    static void ShowBannerAsync();
+    static void HideBanner();
+    static void ShowMRec();
+    static void HideMRec();
+    static Rect GetMRecLayout();
+    static float GetScreenDensity();
+    /// The MRec's height in pixels.
+    static float GetShowMRecDisBottom();
+    // Ads closed since the install.
+    static int GetShowADInterCount();
+    static void AddShowADInterCount();
+    static int GetShowADRewardCount();
+    static void AddShowADRewardCount();
 
     // Where the install came from
     static bool IsOrganicInstall() { return GetAttributionOrganicInstallStatus(); }
@@ -39,6 +64,8 @@ public:
 
 private:
     static void InitAttributionCallBack();
+    static void CheckMoreRewardADStateAsync(const std::string& pos, Done callback, int waitMilliseconds);
+    static void CheckMRecLayoutAsync();
 };
 
 /// Where a phone would ask for leave to track the player; a desktop has nothing to ask.

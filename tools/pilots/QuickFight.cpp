@@ -8,6 +8,7 @@
 #include "drive/Script.h"
 #include "engine/base/Random.h"
 #include "pilots/FightPilot.h"
+#include "services/SDKManager.h"
 #include "shooter/levels/SpawnerData.h"
 #include "shooter/mecha/Player.h"
 #include "shooter/stage/GameManager.h"
@@ -41,6 +42,7 @@ void StartInFight(Driver& driver, int level) {
     for (const char* hint : {"hasFinishedTouchTutor", "hasFinishedExpTutor"})
         PersistenceData<bool>(GameManager::MakeUKey(hint)).SetValue(true);
     driver.Start(Scenes::MAIN);
+    SDKManager::InitSDK(); // as the launch would have
     if (!driver.PlayUntil([] { return GameManager::Instance().IsPlaying(); }, Driver::PatienceSeconds))
         throw std::runtime_error("the stage did not start");
 }

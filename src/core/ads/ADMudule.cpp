@@ -4,6 +4,7 @@
 #include "core/app/App.h"
 #include "core/app/RemoteControlSystem.h"
 #include "meta/tasks/TaskSystem.h"
+#include "services/ads/ADSystem.h"
 
 namespace kelp {
 namespace {
@@ -14,11 +15,18 @@ bool CanShowInterstitial() {
 
 void CountInterstitial() {
     App::Instance().GameStatic.WatchADPlus();
+    GetSystem<ADSystem>().showAutoInsertADCount.Add(1);
+    GetSystem<ADSystem>().ResetShowInsertInBuildingTime();
+}
+
+void CountInterstitialAtHome() {
+    GetSystem<ADSystem>().todayShowInsertInBuildingCount.Add(1);
 }
 
 void CountRewardedAd() {
     App::Instance().GameStatic.WatchADPlus();
     GetSystem<TaskSystem>().AddWatchRewardADCount();
+    GetSystem<ADSystem>().ResetShowInsertInBuildingTime();
 }
 
 /// A completion that does the bookkeeping of a watched ad before the caller hears of it.
@@ -32,7 +40,8 @@ ADCallback Counting(void (*count)(), ADCallback onCompleted) {
 } // namespace
 
 bool ADMudule::CanShowAutoAD() {
-    return GetSystem<RemoteControlSystem>().CanShowAutoAD.Value() && !App::Instance().Model.IsAdRemoved.Value();
+    return GetSystem<RemoteControlSystem>().CanShowAutoAD.Value() && GetSystem<ADSystem>().UnlockAutoAD.Value() &&
+           !App::Instance().Model.IsAdRemoved.Value();
 }
 
 void ADMudule::ShowBanner() {
@@ -71,11 +80,12 @@ bool ADMudule::IsRewardedAdReady() {
 
 void ADMudule::ShowInterstitialAds(const std::string& pos, ADCallback onCompleted) {
     if (!CanShowInterstitial()) return Invoke(onCompleted, false);
+    GetSystem<ADSystem>().ResetShowInsertInBuildingTime();
     IADDelegate::ShowInterstitialAds(pos, Counting(CountInterstitial, std::move(onCompleted)));
 }
 
 void ADMudule::ShowInterstitialAdsBuilding(const std::string& pos, ADCallback onCompleted) {
-    ShowInterstitialAds(pos, std::move(onCompleted));
+    ShowInterstitialAds(pos, Counting(CountInterstitialAtHome, std::move(onCompleted)));
 }
 
 void ADMudule::ShowRewardedAd(const std::string& pos, ADCallback onCompleted) {

@@ -1,7 +1,7 @@
 #include "core/ads/IADDelegate.h"
 
-#include "core/ads/NullableADDelegate.h"
 #include "engine/base/RunState.h"
+#include "services/ads/AdMediationDelegate.h"
 
 namespace kelp {
 namespace {
@@ -18,7 +18,7 @@ void IADDelegate::Install(std::unique_ptr<IAD> backEnd) {
 
 IAD& IADDelegate::Delegate() {
     std::unique_ptr<IAD>& backEnd = PerRun<AdBackEnd>()._delegate;
-    if (!backEnd) backEnd = std::make_unique<NullableADDelegate>();
+    if (!backEnd) backEnd = std::make_unique<AdMediationDelegate>();
     return *backEnd;
 }
 

@@ -1,7 +1,7 @@
 #include "core/purchases/IAPDelegate.h"
 
-#include "core/purchases/EditorIAPDelegate.h"
 #include "engine/base/RunState.h"
+#include "services/store/StoreInAppPurchaseDelegate.h"
 
 namespace kelp {
 namespace {
@@ -18,7 +18,7 @@ void IAPDelegate::Install(std::unique_ptr<IAP> backEnd) {
 
 IAP& IAPDelegate::Delegate() {
     std::unique_ptr<IAP>& backEnd = PerRun<PurchaseBackEnd>()._delegate;
-    if (!backEnd) backEnd = std::make_unique<EditorIAPDelegate>();
+    if (!backEnd) backEnd = std::make_unique<StoreInAppPurchaseDelegate>();
     return *backEnd;
 }
 

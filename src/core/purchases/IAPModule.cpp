@@ -8,17 +8,14 @@
 #include "meta/tasks/TaskSystem.h"
 
 namespace kelp {
-namespace {
 
-void CountPurchase(const std::string& storeId, const IAPPriceData& price) {
+void IAPModule::CountPurchase(const std::string& storeId, const IAPPriceData& price) {
     const bool isPaid = price.PriceType == IAPPriceType::Cash && price.Price > 0;
     if (!isPaid) return StaticModule::InAppPurchaseFreeItemSuccess(storeId);
-    IAPModule::PaySum(price.Price);
+    PaySum(price.Price);
     StaticModule::InAppPurchaseSuccess(storeId);
     GetSystem<TaskSystem>().AddPayCount();
 }
-
-} // namespace
 
 void IAPModule::Purchase(const IAPItemData& data, PurchaseCallback onCompleted) {
     VDebug::Log(data.StoreId);

@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "home/offline/OfflineRewardSystem.h"
 #include "services/account/LocalUserData.h"
+#include "services/ads/ADSystem.h"
 
 namespace kelp {
 namespace {
@@ -23,6 +24,7 @@ void OnlineTimeManager::OnFrame() {
     if (_tick >= 1) {
         _tick = 0;
         ++onlineTime;
+        GetSystem<ADSystem>().CheckAndUnlockAutoAD();
     }
     _lastCheckTick += Time::Delta();
     if (_lastCheckTick >= SaveInterval) {

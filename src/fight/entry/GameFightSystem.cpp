@@ -8,6 +8,7 @@
 #include "core/helpers/Layers.h"
 #include "engine/scene/Scene.h"
 #include "meta/tasks/TaskSystem.h"
+#include "services/ads/ADSystem.h"
 #include "shooter/stage/InGameStatistics.h"
 #include "shooter/stage/STGMain.h"
 #include "ui/dialogs/DialogManager.h"
@@ -68,6 +69,8 @@ void GameFightSystem::LeaveFight(FightResultType result, const std::vector<Rewar
     ResultType = result;
     HandleFightReward(awards);
     EnterBuildScene();
+    GetSystem<ADSystem>().ShowInterWhenFightEnd(result == FightResultType::Win ? InsertPos::FightEndWin
+                                                                               : InsertPos::FightEndFail);
     HandleFightEndTaskData();
 }
 

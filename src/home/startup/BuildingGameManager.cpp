@@ -10,6 +10,9 @@
 #include "meta/checkin/CheckInSystem.h"
 #include "meta/shop/ShopSystem.h"
 #include "meta/shop/offers/GiftPackDialog.h"
+#include "services/ads/ADNoticeDialog.h"
+#include "services/ads/ADSystem.h"
+#include "services/rating/RatingSystem.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/screens/YesNoDialog.h"
@@ -20,7 +23,8 @@ KELP_COMPONENT(BuildingGameManager);
 
 namespace {
 
-constexpr float StartUpDelay = 0.2f; // seconds
+constexpr float StartUpDelay = 0.2f;  // seconds
+constexpr double AdCheckInterval = 5; // seconds
 
 bool WasLastFight(EnterFightType entry, FightResultType result) {
     const GameFightSystem& fights = GetSystem<GameFightSystem>();
@@ -34,7 +38,10 @@ void OfferGiftPack() {
 /// Also runs, at once, when no step of the guide is due.
 void AfterGuide() {
     CheckInSystem& checkIn = GetSystem<CheckInSystem>();
-    if (checkIn.CanCheckIn()) checkIn.ShowCheckDialog();
+    if (checkIn.CanCheckIn())
+        checkIn.ShowCheckDialog();
+    else
+        GetSystem<RatingSystem>().CheckAndShowRating();
 }
 
 } // namespace
@@ -42,6 +49,22 @@ void AfterGuide() {
 void BuildingGameManager::HandleAwake() {
     hasShowFailGuide.Open("BuildingGameManager_HasShowFailGuide", false);
     JobUtils::Delay(this, StartUpDelay, [this] { RunStartUpChain(); });
+    GetSystem<ADSystem>().ResetShowInsertInBuildingTime();
+}
+
+void BuildingGameManager::OnEnable() {
+    WhileActive(GetSystem<ADSystem>().unlockAutoADActon, HandleUnlockAutoAD);
+}
+
+void BuildingGameManager::OnFrame() {
+    if ((Clock::Now() - lastCheckTime).TotalSeconds() <= AdCheckInterval) return;
+    lastCheckTime = Clock::Now();
+    GetSystem<ADSystem>().CheckAutoInterInBuilding();
+}
+
+void BuildingGameManager::HandleUnlockAutoAD() {
+    ADMudule::ShowBanner();
+    ADNoticeDialog::ShowIfAllowed();
 }
 
 void BuildingGameManager::RunStartUpChain() {
@@ -64,6 +87,8 @@ void BuildingGameManager::ShowFirstDueScreen() {
         offline.ShowOfflineReward([] {
             if (!GetSystem<PlayerLevelSystem>().IsLevelUp.Value()) OfferGiftPack();
         });
+    } else if (GetSystem<RatingSystem>().CanShowRatingNow()) {
+        GetSystem<RatingSystem>().CheckAndShowRating();
     } else {
         OfferGiftPack();
     }

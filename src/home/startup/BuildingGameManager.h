@@ -6,7 +6,7 @@
 namespace kelp {
 
 /// Greets the player each time the home scene comes up: with the outcome of the last fight, the guide, or whichever
-/// screen is due.
+/// screen is due. While the scene runs it keeps asking whether the automatic ad is due.
 class BuildingGameManager : public ComponentSingleton<BuildingGameManager> {
 public:
     /// A burrow that was cleared opens the next area.
@@ -16,11 +16,15 @@ public:
 
 private:
     void HandleAwake() override;
+    void OnEnable() override;
+    void OnFrame() override;
+    static void HandleUnlockAutoAD();
     void RunStartUpChain();
     void ShowFirstDueScreen();
     bool NeedsFailGuide() const;
 
     PersistenceData<bool> hasShowFailGuide;
+    DateTime lastCheckTime = Clock::Now();
 };
 
 } // namespace kelp

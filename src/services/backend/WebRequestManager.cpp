@@ -5,6 +5,7 @@
 #include "core/config/Configs.h"
 #include "core/config/VDebug.h"
 #include "engine/base/Strings.h"
+#include "engine/base/Url.h"
 #include "services/account/LocalUserData.h"
 #include "services/backend/AES.h"
 #include "services/backend/Models.h"
@@ -18,14 +19,6 @@ KELP_COMPONENT(WebRequestManager);
 namespace {
 
 constexpr const char* ErrorTitle = "NetWork error";
-
-/// Keeps a word from changing the path or query it is put into.
-std::string EscapeForUrl(const std::string& word) {
-    std::string escaped;
-    for (const unsigned char c : word)
-        escaped += std::isalnum(c) ? std::string(1, static_cast<char>(c)) : Format("%{0:X2}", int{c});
-    return escaped;
-}
 
 } // namespace
 

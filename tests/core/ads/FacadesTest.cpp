@@ -3,6 +3,7 @@
 #include "core/app/RemoteControlSystem.h"
 #include "core/purchases/IAPItemData.h"
 #include "core/purchases/IAPModule.h"
+#include "services/ads/ADSystem.h"
 #include "support/EngineTest.h"
 #include "support/Recorders.h"
 
@@ -13,6 +14,8 @@ using namespace testing;
 
 class FacadesTest : public EngineTest {
 protected:
+    FacadesTest() { GetSystem<ADSystem>().UnlockAutoAD.SetValue(true); }
+
     App& app = App::Instance();
     RecordingAds& ads = RecordingAds::Install();
     RecordingStore& store = RecordingStore::Install();
@@ -51,6 +54,8 @@ TEST_F(FacadesTest, AdsCountOnlyWhenWatchedAndBeforeTheCallerHears) {
         ads.Finish(success);
     }
     EXPECT_EQ(app.GameStatic.SumWatchAD.Value(), 2);
+    EXPECT_EQ(GetSystem<ADSystem>().showAutoInsertADCount.Value(), 1);
+    EXPECT_EQ(GetSystem<ADSystem>().todayShowInsertInBuildingCount.Value(), 1);
 }
 
 TEST_F(FacadesTest, OnlyAPaidPurchaseAddsToTheSum) {

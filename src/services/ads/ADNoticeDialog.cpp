@@ -1,0 +1,77 @@
+#include "services/ads/ADNoticeDialog.h"
+
+#include "core/app/App.h"
+#include "core/goods/RewardClaimHandle.h"
+#include "core/helpers/Layers.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Image.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/Animator.h"
+#include "meta/shop/offers/RemoveADDialog.h"
+#include "services/ads/ADSystem.h"
+#include "ui/dialogs/DialogManager.h"
+
+namespace kelp {
+
+KELP_COMPONENT(ADNoticeDialog);
+
+namespace {
+
+constexpr float NoticeSeconds = 2.5f;
+constexpr int RewardCoins = 3000;     // the screen's template shows this number
+constexpr int AdsPerRemovalOffer = 3; // it follows the day's first, fourth, seventh...
+
+} // namespace
+
+void ADNoticeDialog::ShowIfAllowed() {
+    if (ADMudule::IsInterstitialReady() && ADMudule::CanShowAutoAD()) GetDialog<ADNoticeDialog>().ShowForNotice();
+}
+
+void ADNoticeDialog::ShowForNotice() {
+    ShowPanel(false);
+    imgProgress->SetFillAmount(0);
+    countdown = Tween::Value(this, 0, 1, NoticeSeconds, [this](float fill) {
+                    imgProgress->SetFillAmount(fill);
+                }).OnComplete([this] { ShowInterstitial(); });
+}
+
+void ADNoticeDialog::ShowForReward() {
+    btnClaim->SetInteractable(true);
+    ShowPanel(true);
+}
+
+void ADNoticeDialog::ShowPanel(bool isClaim) {
+    countdown.Kill();
+    GetSystem<ADSystem>().ResetShowInsertInBuildingTime();
+    noticePanel->SetActive(!isClaim);
+    claimPanel->SetActive(isClaim);
+    Activate();
+}
+
+void ADNoticeDialog::OnEnable() {
+    WhileActive(btnClaim->OnClick, [this] { ClickClaim(); });
+}
+
+void ADNoticeDialog::OnFrame() {
+    // A fight can start in the very moment of the notice. The ad and its reward must not land on top of it.
+    if (!countdown.IsAlive() || Scene::Current().Name() != Scenes::MAIN) return;
+    countdown.Kill();
+    DeactivateDirectly();
+}
+
+void ADNoticeDialog::ShowInterstitial() {
+    DeactivateDirectly(); // first, since a back-end may answer at once
+    ADMudule::ShowInterstitialAdsBuilding(EnumName(InsertPos::BuildAuto), [](bool success) {
+        if (success) GetDialog<ADNoticeDialog>().ShowForReward();
+    });
+}
+
+void ADNoticeDialog::ClickClaim() {
+    btnClaim->SetInteractable(false);
+    DeactivateDirectly();
+    RewardClaimHandle::ClaimReward({GoodIDs::Money, RewardCoins}, GetRewardWay::AutoInter, false, true);
+    if (GetSystem<ADSystem>().todayShowInsertInBuildingCount.Value() % AdsPerRemovalOffer == 1)
+        GetDialog<RemoveADDialog>().Activate();
+}
+
+} // namespace kelp

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/tween/Tween.h"
+#include "ui/dialogs/Dialog.h"
+
+namespace kelp {
+
+class Image;
+
+/// Announces the automatic interstitial at home, and afterwards offers coins for having watched it.
+class ADNoticeDialog : public Dialog {
+public:
+    KELP_FIELDS_FROM(Dialog, imgProgress, btnClaim, noticePanel, claimPanel)
+
+    /// Gives notice if an interstitial is loaded and automatic ads are allowed.
+    static void ShowIfAllowed();
+    void ShowForNotice();
+    void ShowForReward();
+
+private:
+    void OnEnable() override;
+    void OnFrame() override;
+    void ShowPanel(bool isClaim);
+    void ShowInterstitial();
+    void ClickClaim();
+
+    Ref<Image> imgProgress;
+    Ref<Button> btnClaim;
+    Ref<SceneObject> noticePanel;
+    Ref<SceneObject> claimPanel;
+    Tween countdown;
+};
+
+} // namespace kelp

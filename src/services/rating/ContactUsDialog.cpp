@@ -1,0 +1,35 @@
+#include "services/rating/ContactUsDialog.h"
+
+#include "core/config/GameConfig.h"
+#include "engine/base/Url.h"
+#include "engine/canvas/Button.h"
+#include "engine/device/Desktop.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/Animator.h"
+
+namespace kelp {
+
+KELP_COMPONENT(ContactUsDialog);
+
+void EmailHelpler::SendFeedbackEmail() {
+    const GameConfig& config = GameConfig::Instance();
+    Desktop::Current().OpenAddress(Format("mailto:{0}?subject={1}&body={2}", config.SupportEmail,
+                                          MyEscapeURL(config.FeedbackSubject), MyEscapeURL(config.FeedbackBody)));
+}
+
+std::string EmailHelpler::MyEscapeURL(const std::string& text) {
+    return EscapeForUrl(text);
+}
+
+void ContactUsDialog::OnEnable() {
+    WhileActive(_btnYes->OnClick, [this] { ClickYes(); });
+    WhileActive(_btnNotNow->OnClick, [this] { ClickNotNow(); });
+}
+
+void ContactUsDialog::ClickYes() {
+    Log::Info("Send feedback email!");
+    EmailHelpler::SendFeedbackEmail();
+    Deactivate();
+}
+
+} // namespace kelp
