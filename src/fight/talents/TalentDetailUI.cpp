@@ -40,6 +40,10 @@ KELP_COMPONENT(TalentDetailUI);
 void TalentDetailUI::OnEnable() {
     WhileActive(unlockButton->OnClick, [this] { OnUnlockClicked(); });
     WhileActive(closeButton->OnClick, [this] { OnCloseClicked(); });
+    // The shop opens over the card.
+    AppCurrencyModel& wallet = App::Instance().CurrencyModel;
+    WhileActive(wallet.Coin.OnValueChange, [this] { RefreshCost(); });
+    WhileActive(wallet.Gem.OnValueChange, [this] { RefreshCost(); });
 }
 
 void TalentDetailUI::Show(TalentItem& item) {
@@ -50,9 +54,15 @@ void TalentDetailUI::Show(TalentItem& item) {
     const TalentUpData& node = item.GetTalentUpData();
     titleText->SetText(LocalizationManager::GetTextByTag(node.nameTag));
     describeText->SetText(LocalizationManager::GetTextByTag(node.describeTag, node.upValue));
+    RefreshCost();
+    stateSelectObject->SetState(StateOf(node));
+}
+
+void TalentDetailUI::RefreshCost() {
+    if (!talentItem) return;
+    const TalentUpData& node = talentItem->GetTalentUpData();
     costKindSelectImage->SetState(node.IsPaidInCoins() ? 1 : 0);
     costText->SetText(Format(CanAfford(node) ? "x{0}" : "x<color=\"#FF0000\">{0}</color>", node.Price()));
-    stateSelectObject->SetState(StateOf(node));
 }
 
 // On the side of the node that faces the middle of the screen, where there is always room.

@@ -24,6 +24,7 @@ private:
     void OnEnable() override;
     void OnDisable() override { OnCloseClicked(); }
     void PlaceCard();
+    void RefreshCost();
 
     Ref<SceneObject> rootPanel;
     Ref<UiRect> nodePoint; // moves onto the node

@@ -8,6 +8,7 @@
 #include "fight/results/AwardItem.h"
 #include "home/level/LevelUpDataConfig.h"
 #include "home/level/PlayerLevelSystem.h"
+#include "home/startup/BuildingGameManager.h"
 #include "shooter/utils/Utils.h"
 #include "ui/dialogs/DialogManager.h"
 
@@ -64,6 +65,12 @@ void LevelUpChecker::OnEnable() {
 void LevelUpChecker::OnDisable() {
     if (openDialog && DialogManager::IsInited()) openDialog->DeactivateDirectly();
     openDialog = nullptr;
+}
+
+Routine LevelUpChecker::CheckAfterReveal() {
+    const Ref<BuildingGameManager> home = BuildingGameManager::Existing();
+    while (home && home->IsRevealingArea()) co_yield Wait::Frame();
+    Checking();
 }
 
 void LevelUpChecker::Checking() {

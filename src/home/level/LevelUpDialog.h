@@ -35,8 +35,10 @@ class LevelUpChecker : public Component {
 private:
     void OnWake() override;
     void OnEnable() override;
-    void OnStart() override { Checking(); }
+    void OnStart() override { StartRoutine(CheckAfterReveal()); }
     void OnDisable() override;
+    /// A level won in a burrow must not cover the camera's trip to the new area.
+    Routine CheckAfterReveal();
     void Checking();
 
     PersistenceData<int> lastLevel; // saved with the claim, so that quitting on the screen loses nothing

@@ -48,6 +48,7 @@ void AfterGuide() {
 
 void BuildingGameManager::HandleAwake() {
     hasShowFailGuide.Open("BuildingGameManager_HasShowFailGuide", false);
+    isRevealingArea = WasLastFight(EnterFightType::DiDong, FightResultType::Win);
     JobUtils::Delay(this, StartUpDelay, [this] { RunStartUpChain(); });
     GetSystem<ADSystem>().ResetShowInsertInBuildingTime();
 }
@@ -69,7 +70,11 @@ void BuildingGameManager::HandleUnlockAutoAD() {
 
 void BuildingGameManager::RunStartUpChain() {
     CheckFightResult(); // first, since the new area may be what the guide waits for
-    if (!GetSystem<BuildGuideSystem>().CheckGuide(AfterGuide)) ShowFirstDueScreen();
+    const Action afterGuide = IfAlive(this, [this] {
+        isRevealingArea = false;
+        AfterGuide();
+    });
+    if (!GetSystem<BuildGuideSystem>().CheckGuide(afterGuide)) ShowFirstDueScreen();
     ADMudule::ShowBanner();
 }
 

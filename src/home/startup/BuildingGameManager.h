@@ -13,6 +13,8 @@ public:
     static void CheckFightResult();
     /// Points a beaten player to the Mecha Bay.
     void HandleFailGuide();
+    /// From the return out of a cleared burrow until the guide has shown the new ground.
+    bool IsRevealingArea() const { return isRevealingArea; }
 
 private:
     void HandleAwake() override;
@@ -23,6 +25,7 @@ private:
     void ShowFirstDueScreen();
     bool NeedsFailGuide() const;
 
+    bool isRevealingArea = false;
     PersistenceData<bool> hasShowFailGuide;
     DateTime lastCheckTime = Clock::Now();
 };

@@ -39,6 +39,28 @@ TEST_F(UpgradeDialogTest, LevelUpsAreOfferedOneAfterAnother) {
     EXPECT_EQ(State(), GameState::Playing);
 }
 
+// The shipped game takes one card at once, so the test stands in for the switch that offers several.
+TEST_F(UpgradeDialogTest, AWatchedAdAddsACardToTheChoice) {
+    Fight(1);
+    LevelUp();
+    Card(0)->SetChoosed();
+    for (const int index : {1, 2}) {
+        for (Button* button : Card(index)->Object().FindAllInChildren<Button>(Search::IncludeInactive))
+            button->Object().SetActive(true);
+        Do(Format("tap UpgradeDialog/Card[{0}]/Unlock", index + 1));
+        ads->Finish(index == 2);
+    }
+    EXPECT_EQ(ads->shown.back(), "Rewarded UnlockMoreSkill");
+
+    std::vector<int> timesBefore;
+    for (const int index : {0, 1, 2}) timesBefore.push_back(Card(index)->GetAbilityData()->upgradeTimes.Value());
+    GetDialog<UpgradeDialog>().OnConfirmClicked();
+    for (const int index : {0, 1, 2})
+        EXPECT_EQ(Card(index)->GetAbilityData()->upgradeTimes.Value() - timesBefore[index], index == 1 ? 0 : 1);
+    driver.Play(0.4);
+    EXPECT_EQ(State(), GameState::Playing);
+}
+
 TEST_F(UpgradeDialogTest, OneThatArrivesWhileTheScreenHidesIsStillOffered) {
     Fight(1);
     LevelUp();

@@ -1,3 +1,4 @@
+#include "fight/equipment/EquipSystem.h"
 #include "fight/results/GameFailDialog.h"
 #include "fight/results/GameReliveDialog.h"
 #include "fight/results/GameWinDialog.h"
@@ -48,6 +49,18 @@ TEST_F(ResultScreensTest, NoReliveForTooFewDiamondsOrForAnAdThatEndsAfterGivingU
     EXPECT_EQ(State(), GameState::Failure);
 }
 
+TEST_F(ResultScreensTest, TheReliveCountdownWaitsForTheShop) {
+    Fight(1);
+    GetDialog<GameReliveDialog>().Show();
+    Do(R"(wait 2.2
+          tap ByDiamonds
+          wait 15
+          tap ShopDialog/Close
+          wait until tappable ByDiamonds within 2
+          expect hidden GameFailDialog
+          wait until visible GameFailDialog/Continue within 10)");
+}
+
 TEST_F(ResultScreensTest, CoinsAreMergedAndAnAdAddsThreeTenths) {
     Fight(1);
     Stage().AddAwards({{GoodIDs::Money, 100}, {GoodIDs::Gem, 2}, {GoodIDs::Money, 50}}, true);
@@ -62,6 +75,18 @@ TEST_F(ResultScreensTest, CoinsAreMergedAndAnAdAddsThreeTenths) {
     EXPECT_EQ(Wallet().Gem.Value(), 2);
     Do("wait until scene Game");
     EXPECT_EQ(State(), GameState::BeReady);
+}
+
+TEST_F(ResultScreensTest, EquipmentRaisesTheCoinsOfALostFightAndWithThemTheAdsShare) {
+    constexpr int ProspectorId = 43; // 40 % more coins from its fifth step
+    GetSystem<EquipSystem>().AddLoadedEquip(Equip::Create(ProspectorId, EquipQuality::Quality5));
+    Fight(1);
+    Stage().AddAwards({{GoodIDs::Money, 100}, {GoodIDs::Gem, 10}}, true);
+    GetDialog<GameFailDialog>().Show();
+    Do("tap MoreCoins");
+    ads->Finish(true);
+    EXPECT_EQ(Wallet().Coin.Value(), 140 + 42);
+    EXPECT_EQ(Wallet().Gem.Value(), 10);
 }
 
 TEST_F(ResultScreensTest, AnAdThatEndsAfterLeavingPaysNothing) {
