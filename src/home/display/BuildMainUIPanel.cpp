@@ -16,8 +16,10 @@
 #include "meta/checkin/CheckInDialog.h"
 #include "meta/checkin/CheckInSystem.h"
 #include "meta/shop/offers/FirstPayRewardDialog.h"
+#include "meta/shop/offers/RemoveADDialog.h"
 #include "meta/shop/screens/ShopDialog.h"
 #include "meta/tasks/screens/TaskDialog.h"
+#include "services/ads/ADSystem.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/screens/SettingDialog.h"
 #include "ui/wallet/CoinFlyAnim.h"
@@ -102,6 +104,19 @@ void BuildMainUIPanel::ConnectShopButtons() {
     WhileActive(GetSystem<ShopSystem>().payRewardChangeAction, [this] { RefreshPayRewardBtn(); });
     WhileActive(App::Instance().Model.PaySum.OnValueChange, [this](float, float) { RefreshPayRewardBtn(); });
     RefreshShopBtn();
+
+    WhileActive(btnNoAD->OnClick, [] { ClickNoAD(); });
+    WhileActive(App::Instance().Model.IsAdRemoved.OnValueChange, [this](bool, bool) { RefreshNoADBtn(); });
+    WhileActive(GetSystem<ADSystem>().showAutoInsertADCount.OnValueChange, [this](int, int) { RefreshNoADBtn(); });
+    RefreshNoADBtn();
+}
+
+void BuildMainUIPanel::RefreshNoADBtn() {
+    btnNoAD->Object().SetActive(GetSystem<ADSystem>().CanShowRemoveADUI());
+}
+
+void BuildMainUIPanel::ClickNoAD() {
+    GetDialog<RemoveADDialog>().Activate();
 }
 
 void BuildMainUIPanel::RefreshShopBtn() {

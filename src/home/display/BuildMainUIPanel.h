@@ -14,7 +14,7 @@ class ResourceInfoItem;
 class BuildMainUIPanel : public ComponentSingleton<BuildMainUIPanel> {
 public:
     KELP_FIELDS(resourceInfoItems, btnTask, btnCheckIn, btnSetting, btnJiJia, coinTran, diamondTran, rewardAnimMidTran,
-                dianChiTran, zhuangBeiMoneyTran, btnShop, btnFirstPayReward, firstPayRewardRedPoint)
+                dianChiTran, zhuangBeiMoneyTran, btnShop, btnFirstPayReward, firstPayRewardRedPoint, btnNoAD)
 
     // A flight starts in the middle of the screen, or at `beginPoint`: an object of the map or of a canvas (the
     // middle if it is null), or a point of the panels' plane (see BuildingUICamera).
@@ -44,6 +44,8 @@ private:
     void ConnectShopButtons();
     void RefreshShopBtn();
     void RefreshPayRewardBtn();
+    void RefreshNoADBtn();
+    static void ClickNoAD();
     static void ClickShop();
     static void ClickFirstPayReward();
     void RefreshJiJiaBtn();
@@ -59,6 +61,7 @@ private:
     Ref<Button> btnCheckIn;
     Ref<Button> btnSetting;
     Ref<Button> btnJiJia;
+    Ref<Button> btnNoAD;
     Ref<Button> btnShop;
     Ref<Button> btnFirstPayReward;
     Ref<SceneObject> firstPayRewardRedPoint;
