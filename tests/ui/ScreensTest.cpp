@@ -1,3 +1,5 @@
+#include "fight/lives/JiJiaLifeSystem.h"
+#include "ui/screens/FloatingWindow.h"
 #include "core/app/App.h"
 #include "core/save/Storage.h"
 #include "engine/canvas/Button.h"
@@ -160,6 +162,40 @@ TEST_F(ScreensTest, BestFitSizesByLengthWithinItsBounds) {
         text.SetText(words);
         EXPECT_EQ(text.FontSize(), size) << words;
     }
+}
+
+TEST_F(ScreensTest, ASecondToastStartsOverAndGetsItsFullTime) {
+    auto& toast = Spawn(R"({"Canvas": {}, "FloatingWindow": {"_mainPanel": "Panel", "_text": "Panel", "_mainGroup": "Panel"},
+        "children": [{"name": "Panel", "active": false, "Text": {}, "CanvasGroup": {}}]})").Get<FloatingWindow>();
+    toast.Show("first");
+    Play(0.3);
+    toast.Show("second");
+    const CanvasGroup& panel = *toast.Object().FindInChildren<CanvasGroup>();
+    EXPECT_EQ(panel.Alpha(), 0);
+    Play(0.5);
+    EXPECT_NEAR(panel.Alpha(), 1, 0.1f);
+    Play(0.4);
+    EXPECT_TRUE(panel.IsActive());
+    Play(0.2);
+    EXPECT_FALSE(panel.IsActive());
+}
+
+TEST_F(ScreensTest, TheBatteryBarSaysFullInTheCurrentLanguageUntilALifeIsSpent) {
+    PersistenceData<int>& lives = GetSystem<JiJiaLifeSystem>().LifeCount;
+    lives.SetValue(150);
+    SceneObject& bar = Spawn(R"({"Canvas": {}, "children": [{"use": "ui/wallet/BatteryBar"}]})");
+    const Text& number = *bar.FindInChildren<Text>();
+    Frames(2);
+    EXPECT_EQ(number.GetText(), LocalizationManager::GetTextByTag("full"));
+    LocalizationManager::Instance().SetLanguage("zh");
+    EXPECT_EQ(number.GetText(), LocalizationManager::GetTextByTag("full"));
+    lives.Add(-5);
+    EXPECT_EQ(number.GetText(), "145");
+
+    lives.Add(5);  // still in flight
+    lives.Add(-5); // when they are spent again
+    Play(3);
+    EXPECT_EQ(number.GetText(), "145");
 }
 
 } // namespace

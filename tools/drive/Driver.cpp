@@ -1,5 +1,7 @@
 #include "drive/Driver.h"
 
+#include "core/app/BasicCheck.h"
+#include "core/helpers/Layers.h"
 #include "app/Installation.h"
 #include "engine/base/Log.h"
 #include "engine/base/Resources.h"
@@ -49,6 +51,8 @@ void Driver::AddContent(const std::filesystem::path& folder) {
 void Driver::Start(const std::string& scene) {
     if (!Scene::Current().Name().empty()) throw std::logic_error("the game is already running");
     startedScene = scene;
+    // A fight counts on the base objects, which the launch would have made.
+    if (scene == Scenes::MAIN) SceneObject::Create("Bootstrap").Add<BasicCheck>();
     engine->LoadScene(scene);
     Step();
 }

@@ -12,9 +12,10 @@ KELP_COMPONENT(AppStarter);
 KELP_COMPONENT(SceneNodeId);
 
 void BasicCheck::OnWake() {
-    if (App::Instance().IsBasicComponentLoaded) return; // this one ends with its scene, or each visit would leave one
+    if (!App::Instance().IsBasicComponentLoaded) {
     Instantiate(Templates::Get(BasicComponentPath)).GetTransform().SetPosition(Vec3(0));
     SceneObject::Create("GameManager").Add<GameManager>();
+    }
     Object().KeepAcrossScenes();
 }
 

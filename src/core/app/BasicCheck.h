@@ -5,7 +5,7 @@
 namespace kelp {
 
 /// The bootstrap: makes App and, once in a run, the objects that outlive every scene.
-/// The first one keeps its own object across scenes too, so it stands on a root of its own.
+/// It keeps its own object across scenes too, so it stands on a root of its own, in a scene that is loaded only once.
 class BasicCheck : public Component {
 public:
     static constexpr const char* BasicComponentPath = "BasicComponent";

@@ -13,10 +13,6 @@ namespace {
 
 constexpr int SeedLimit = std::numeric_limits<int>::max();
 
-float Parabola(float x) {
-    return 4 * x * (1 - x);
-}
-
 /// How far along an arc of `count` points one lies, from 0 to 1.
 float ShareAt(size_t point, size_t count) {
     return static_cast<float>(point) / static_cast<float>(count - 1);
@@ -24,12 +20,7 @@ float ShareAt(size_t point, size_t count) {
 
 /// 1 in the middle of an arc, and 0 at its ends.
 float Swell(float t) {
-    return std::sqrt(Parabola(t));
-}
-
-Vec2 CalculateBezierPoint(float t, Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3) {
-    const float u = 1 - t;
-    return u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3;
+    return LightningBolt2D::Parabola(t, 0.5f);
 }
 
 /// From a point to the edge of a strip that reaches 1 to either side: along the miter, and longer at a bend.
@@ -57,6 +48,35 @@ void AddStrip(UiMesh& mesh, size_t pointCount, Pair pair) {
 }
 
 } // namespace
+
+float LightningBolt2D::Parabola(float x, float power) {
+    return std::pow(Parabola(x), power);
+}
+
+float LightningBolt2D::EaseIn(float x, float power) {
+    return std::pow(x, power);
+}
+
+float LightningBolt2D::Vector2Angle(Vec2 direction) {
+    return std::fmod(glm::degrees(std::atan2(direction.y, direction.x)) + 360, 360.0f);
+}
+
+Vec2 LightningBolt2D::Angle2Vector(float angle, float length) {
+    return Vec2(std::cos(glm::radians(angle)), std::sin(glm::radians(angle))) * length;
+}
+
+std::optional<Vec2> LightningBolt2D::LineIntersectionPoint(Vec2 a1, Vec2 a2, Vec2 b1, Vec2 b2) {
+    constexpr float ParallelSine = 1e-4f;
+    const auto cross = [](Vec2 u, Vec2 v) { return u.x * v.y - u.y * v.x; };
+    const Vec2 a = a2 - a1, b = b2 - b1;
+    if (std::abs(cross(a, b)) <= ParallelSine * Length(a) * Length(b)) return std::nullopt;
+    return a1 + a * (cross(b1 - a1, b) / cross(a, b));
+}
+
+Vec2 LightningBolt2D::CalculateBezierPoint(float t, Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3) {
+    const float u = 1 - t;
+    return u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3;
+}
 
 void LightningBolt2D::OnWake() {
     noise = RandomStream(Random::Range(1, SeedLimit));
@@ -158,7 +178,7 @@ void LightningBolt2D::AddStrips(UiMesh& mesh, const arc& bolt) const {
     const size_t count = bolt.points.size();
     const auto timeRatio = static_cast<float>((Time::Now() - bolt.timeStart) / (bolt.timeEnd - bolt.timeStart));
     // It swells fast at birth, and fades late in life.
-    const float halfWidth = lineWidth / 2 * std::pow(timeRatio, 0.1f) * (1 - std::pow(timeRatio, 5.0f));
+    const float halfWidth = lineWidth / 2 * EaseIn(timeRatio, 0.1f) * EaseOut(1 - timeRatio, 5);
     const auto vertex = [&](size_t i, float side, float beyondCore, Color color) {
         const float t = ShareAt(i, count);
         const Vec2 point = bolt.points[i] + MiterAt(bolt.points, i) * side * (halfWidth * Swell(t) + beyondCore);

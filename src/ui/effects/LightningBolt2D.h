@@ -29,6 +29,19 @@ public:
     /// The next regeneration starts with fresh arcs.
     void ScheduleRegenerate() { regenerate = true; }
 
+    // Shapes over 0 to 1.
+    static float Parabola(float x) { return 4 * x * (1 - x); }
+    static float Parabola(float x, float power);
+    static float EaseIn(float x, float power);
+    static float EaseOut(float x, float power) { return 1 - EaseIn(1 - x, power); }
+
+    // Angles are degrees, counter-clockwise from the right: from 0 up to 360.
+    static float Vector2Angle(Vec2 direction);
+    static Vec2 Angle2Vector(float angle, float length = 1);
+    /// Where the line through `a1` and `a2` meets that through `b1` and `b2`; nothing when they are about parallel.
+    static std::optional<Vec2> LineIntersectionPoint(Vec2 a1, Vec2 a2, Vec2 b1, Vec2 b2);
+    static Vec2 CalculateBezierPoint(float t, Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3);
+
     Vec2 startPoint{-3, 0}, endPoint{3, 0};
     float arcLifetimeMin = 0.1f, arcLifetimeMax = 1; // seconds
     int arcCount = 1;

@@ -24,6 +24,7 @@ void FixImgBG(UiRect& background) {
     if (ratio <= PictureRatio) {
         background.SetAnchors(Vec2(0), Vec2(1));
         background.SetSizeDelta(Vec2(0));
+        background.SetLocalScale(Vec3(1)); // the window may have been taller at the last showing
     } else {
         background.SetLocalScale(Vec3(ratio / PictureRatio));
     }

@@ -1,5 +1,6 @@
 #include "ui/numbers/NumberDisplayer.h"
 
+#include "core/app/AppCurrencyModel.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/numbers/NumberScaleAnim.h"
@@ -59,8 +60,7 @@ template class NumberDisplayer<int>;
 template class NumberDisplayer<float>;
 
 std::string IntNumberDisplayer::GetNumStr(int value) const {
-    if (!_useFormat || value < 1000) return ToText(value);
-    return Format("{0}.{1}K", value / 1000, value % 1000 / 100);
+    return _useFormat ? AppCurrencyModel::GetFormatStr(value) : ToText(value);
 }
 
 } // namespace kelp

@@ -95,6 +95,7 @@ void DiamondDisplayBar::OnEnable() {
 void DianChiDisplayBar::OnEnable() {
     CurrencyDisplayBar::OnEnable();
     CheckFull();
+    WhileActive(LocalizationEvent::OnLanguageChangedEvent(), [this] { CheckFull(); });
     // The displayer below is enabled after this, and writes its number over the word.
     After(this, Wait::Frame(), [this] { CheckFull(); });
 }

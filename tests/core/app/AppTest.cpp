@@ -95,6 +95,7 @@ TEST_F(AppTest, TheBaseObjectsAreMadeOnceAndOutliveScenes) {
     LoadObjects("[]");
     Frames();
     EXPECT_THAT(Scene::Current().FindAll<BasicComponent>(), SizeIs(1));
+    EXPECT_THAT(Scene::Current().FindAll<BasicCheck>(), SizeIs(2));
     EXPECT_TRUE(MessageCenter::Instance().GetTransform().IsUnder(At("BasicComponent").GetTransform()));
     EXPECT_THAT(log, Contains(EndsWith("App instantiate. seed:0,version:1.0.0,day:0")).Times(1));
 }

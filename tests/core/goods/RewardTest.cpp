@@ -1,3 +1,9 @@
+#include "home/records/BuildingSystem.h"
+#include "home/robots/RobotSystem.h"
+#include "home/offline/OfflineRewardConfig.h"
+#include "home/offline/OfflineRewardSystem.h"
+#include "home/level/PlayerLevelSystem.h"
+#include "fight/lives/JiJiaLifeSystem.h"
 #include "core/app/App.h"
 #include "core/goods/PendingCredit.h"
 #include "core/goods/RewardClaimHandle.h"
@@ -104,6 +110,31 @@ TEST_F(RewardTest, APendingCreditIsMadeExactlyOnce) {
     EXPECT_EQ(gained(), 111);
     byQuitting();
     EXPECT_EQ(gained(), 111);
+}
+
+TEST_F(RewardTest, BatteriesPassTheCapAndExperienceReachesThePlayer) {
+    PersistenceData<int>& lives = GetSystem<JiJiaLifeSystem>().LifeCount;
+    lives.SetValue(148);
+    Claim({GoodIDs::DianChi, 5});
+    EXPECT_EQ(lives.Value(), 153);
+    Claim({GoodIDs::PlayerExp, 30}, true);
+    EXPECT_EQ(GetSystem<PlayerLevelSystem>().GetTotalExp(), 60);
+}
+
+TEST_F(RewardTest, OfflineHoursPayTheBasesOwnRateOnceItIsAboveTheLeast) {
+    GetSystem<RobotSystem>().UnlockRobotCount.SetValue(1);
+    for (const BuildingType type : {BuildingType::KuangJing, BuildingType::TaiChe}) {
+        BuildingData building;
+        building.type = type;
+        building.level = 1;
+        GetSystem<BuildingSystem>().AddBuilding(building);
+    }
+    OfflineRewardConfig::Instance().offlineRewardPer = 100;
+    const int rate = OfflineRewardSystem::GetOfflineRewardByTime(60);
+    ASSERT_GT(rate, 3000);
+    const int before = Wallet()[0];
+    Claim({GoodIDs::OfflineRewardOneHourMoney, 2});
+    EXPECT_EQ(Wallet()[0] - before, 2 * rate);
 }
 
 } // namespace

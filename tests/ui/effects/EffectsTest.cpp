@@ -81,5 +81,14 @@ TEST_F(EffectsTest, AnArcJoinsItsEndsAndKeepsItsShapeUntilItsLifeIsOver) {
     EXPECT_NE(bolt.Arcs()[0].points, points);
 }
 
+TEST(LightningGeometryTest, AnglesGoRightRoundAndParallelLinesDoNotMeet) {
+    using Bolt = LightningBolt2D;
+    for (const float angle : {0.0f, 30.0f, 135.0f, 270.0f})
+        EXPECT_NEAR(Bolt::Vector2Angle(Bolt::Angle2Vector(angle, 3)), angle, 0.001f);
+    EXPECT_EQ(Bolt::LineIntersectionPoint({0, 0}, {1, 1}, {4, 0}, {3, 1}), Vec2(2, 2));
+    EXPECT_FALSE(Bolt::LineIntersectionPoint({0, 0}, {100, 0}, {0, 1}, {100, 1.001f}));
+    EXPECT_FALSE(Bolt::LineIntersectionPoint({1, 1}, {1, 1}, {0, 0}, {1, 0}));
+}
+
 } // namespace
 } // namespace kelp
