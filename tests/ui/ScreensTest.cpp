@@ -1,10 +1,9 @@
-#include "fight/lives/JiJiaLifeSystem.h"
-#include "ui/screens/FloatingWindow.h"
 #include "core/app/App.h"
 #include "core/save/Storage.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Text.h"
+#include "fight/lives/JiJiaLifeSystem.h"
 #include "support/EngineTest.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/localization/LocalizationManager.h"
@@ -12,6 +11,7 @@
 #include "ui/rewards/GetRewardDialog.h"
 #include "ui/rewards/RewardEffect.h"
 #include "ui/rewards/RewardEntry.h"
+#include "ui/screens/FloatingWindow.h"
 #include "ui/screens/SettingDialog.h"
 #include "ui/screens/WaitingDialog.h"
 #include "ui/screens/WarningDialog.h"
@@ -165,8 +165,10 @@ TEST_F(ScreensTest, BestFitSizesByLengthWithinItsBounds) {
 }
 
 TEST_F(ScreensTest, ASecondToastStartsOverAndGetsItsFullTime) {
-    auto& toast = Spawn(R"({"Canvas": {}, "FloatingWindow": {"_mainPanel": "Panel", "_text": "Panel", "_mainGroup": "Panel"},
-        "children": [{"name": "Panel", "active": false, "Text": {}, "CanvasGroup": {}}]})").Get<FloatingWindow>();
+    auto& toast =
+        Spawn(R"({"Canvas": {}, "FloatingWindow": {"_mainPanel": "Panel", "_text": "Panel", "_mainGroup": "Panel"},
+        "children": [{"name": "Panel", "active": false, "Text": {}, "CanvasGroup": {}}]})")
+            .Get<FloatingWindow>();
     toast.Show("first");
     Play(0.3);
     toast.Show("second");

@@ -1,8 +1,8 @@
 #include "drive/Driver.h"
 
+#include "app/Installation.h"
 #include "core/app/BasicCheck.h"
 #include "core/helpers/Layers.h"
-#include "app/Installation.h"
 #include "engine/base/Log.h"
 #include "engine/base/Resources.h"
 #include "engine/device/SaveStore.h"

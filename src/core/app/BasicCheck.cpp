@@ -13,8 +13,8 @@ KELP_COMPONENT(SceneNodeId);
 
 void BasicCheck::OnWake() {
     if (!App::Instance().IsBasicComponentLoaded) {
-    Instantiate(Templates::Get(BasicComponentPath)).GetTransform().SetPosition(Vec3(0));
-    SceneObject::Create("GameManager").Add<GameManager>();
+        Instantiate(Templates::Get(BasicComponentPath)).GetTransform().SetPosition(Vec3(0));
+        SceneObject::Create("GameManager").Add<GameManager>();
     }
     Object().KeepAcrossScenes();
 }
