@@ -11,7 +11,15 @@ void Input::CancelTouches() {
         if (event.phase == TouchPhase::Began) Queue({TouchPhase::Cancelled, event.finger, event.position});
 }
 
+void Input::SetKeyHeld(const std::string& key, bool isHeld) {
+    if (isHeld)
+        heldKeys.insert(key);
+    else
+        heldKeys.erase(key);
+}
+
 void Input::BeginFrame() {
+    typedText = std::exchange(queuedText, {});
     keys = std::exchange(queuedKeys, {});
     wheel = std::exchange(queuedWheel, 0.0f);
     if (!queuedEvents.empty()) hoverPosition = queuedEvents.back().position;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,10 @@ public:
     void Queue(const TouchEvent& event) { queuedEvents.push_back(event); }
     /// Keys go by name, such as "Escape", "Return" or "A".
     void QueueKey(std::string key) { queuedKeys.push_back(std::move(key)); }
+    /// Counts at once, and until the key is let go.
+    void SetKeyHeld(const std::string& key, bool isHeld);
+    /// What the keyboard wrote, as UTF-8.
+    void QueueText(std::string_view text) { queuedText += text; }
     /// Notches of the mouse wheel; positive is away from the player.
     void QueueWheel(float notches) { queuedWheel += notches; }
     /// Lifts every finger without a tap, as when the window loses the focus.
@@ -49,6 +54,8 @@ public:
     Vec2 HoverPosition() const { return hoverPosition; }
     float WheelNotches() const { return wheel; }
     bool WasKeyPressed(std::string_view key) const;
+    bool IsKeyHeld(std::string_view key) const { return heldKeys.contains(key); }
+    const std::string& TypedText() const { return typedText; }
 
 private:
     bool Apply(const TouchEvent& event);
@@ -58,6 +65,8 @@ private:
     std::vector<Touch> touches;
     std::vector<std::string> queuedKeys;
     std::vector<std::string> keys;
+    std::set<std::string, std::less<>> heldKeys;
+    std::string queuedText, typedText;
     Vec2 lastPosition{0};
     Vec2 hoverPosition{0};
     float queuedWheel = 0, wheel = 0;

@@ -62,12 +62,9 @@ void HandleWindowChange(int change) {
 }
 
 void HandleKey(const SDL_KeyboardEvent& key) {
-    if (!key.repeat) Input::Current().QueueKey(SDL_GetKeyName(key.keysym.sym));
-}
-
-/// The game always hears of a release, so that no finger stays down.
-bool CanBeTaken(const SDL_Event& event) {
-    return event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN || event.type == SDL_KEYDOWN;
+    const std::string name = SDL_GetKeyName(key.keysym.sym);
+    Input::Current().SetKeyHeld(name, key.state == SDL_PRESSED);
+    if (key.state == SDL_PRESSED && !key.repeat) Input::Current().QueueKey(name);
 }
 
 } // namespace
@@ -131,9 +128,7 @@ Vec2Int Window::PixelSize() const {
 }
 
 void Window::PumpEvents() {
-    const auto& takes = PerRun<WindowEventFilter>().takes;
-    for (SDL_Event event; SDL_PollEvent(&event);)
-        if (!(takes && takes(event) && CanBeTaken(event))) Handle(event);
+    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
     Device::Current().screenSize = PixelSize();
 }
 
@@ -149,7 +144,9 @@ void Window::Handle(const SDL_Event& event) const {
     switch (event.type) {
         case SDL_QUIT: return Engine::Current().RequestQuit();
         case SDL_WINDOWEVENT: return HandleWindowChange(event.window.event);
-        case SDL_KEYDOWN: return HandleKey(event.key);
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: return HandleKey(event.key);
+        case SDL_TEXTINPUT: return Input::Current().QueueText(event.text.text);
         case SDL_MOUSEWHEEL: return Input::Current().QueueWheel(event.wheel.preciseY);
         case SDL_FINGERDOWN: return HandleFinger(TouchPhase::Began, event);
         case SDL_FINGERMOTION: return HandleFinger(TouchPhase::Moved, event);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -11,12 +10,6 @@ struct SDL_Window;
 union SDL_Event;
 
 namespace kelp {
-
-/// Lets the debug windows see the real window's events before the game does: PerRun<WindowEventFilter>().
-struct WindowEventFilter {
-    /// True keeps a press or a key from the game.
-    std::function<bool(const SDL_Event&)> takes;
-};
 
 /// The game's window and its OpenGL ES 3 context, which is current for as long as the window lives.
 /// Make it before the Engine and destroy it after.

@@ -17,7 +17,6 @@ namespace kelp {
 namespace {
 
 constexpr const char* MainFile = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
-constexpr const char* FallbackFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 constexpr int SubPixels = 64;             // FreeType measures in 64ths of a pixel
 constexpr float FallbackBoldness = 0.02f; // ems; brings the fallback near the weight of the main face
 

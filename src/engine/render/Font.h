@@ -20,6 +20,8 @@ struct Glyph {
 /// The game's typeface, with a fallback for Chinese. Measuring needs no graphics context; DrawList::AddGlyph draws.
 class Font {
 public:
+    /// The face that has Chinese.
+    static constexpr const char* FallbackFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
     /// The most that a glyph can be grown for an outline, in ems.
     static constexpr float MaxGrow = 0.15f;
     /// How glyphs are stored for drawing: pixels per em, and how many pixels the distance field reaches.

@@ -36,6 +36,12 @@ std::vector<SceneObject*> Templates::InFolder(std::string folder) {
     return templates;
 }
 
+std::vector<SceneObject*> Templates::Loaded() {
+    std::vector<SceneObject*> templates;
+    for (const auto& [name, root] : PerRun<LoadedTemplates>().byName) templates.push_back(&*root);
+    return templates;
+}
+
 KELP_CONTENT_CHECK(Templates) {
     for (const std::string& name : Resources::List("templates", ".json"))
         Guarded("content", [&] { Templates::Get(name); });

@@ -12,6 +12,8 @@ public:
     static SceneObject& Get(const std::string& name);
     /// Every template in and below a folder, sorted by name.
     static std::vector<SceneObject*> InFolder(std::string folder);
+    /// Those that have been read so far.
+    static std::vector<SceneObject*> Loaded();
 };
 
 } // namespace kelp
