@@ -1,9 +1,6 @@
 #pragma once
 
-#include <cmath>
-
 #include "core/helpers/EngineExtension.h"
-#include "engine/base/Clock.h"
 #include "engine/canvas/Image.h"
 #include "meta/tasks/screens/ListRows.h"
 
@@ -24,13 +21,6 @@ Ref<Row> AddShopRow(const Row& original, Transform& parent, Fill fill) {
 inline void ShowAtNativeSize(Image& image, Sprite sprite) {
     image.SetSprite(sprite);
     image.SetNativeSize();
-}
-
-/// Paces a countdown: true, and `lastCheckTime` renewed, once the device's clock has moved by a second.
-inline bool TakeSecondTick(DateTime& lastCheckTime) {
-    if (std::abs((Clock::Now() - lastCheckTime).TotalSeconds()) < 1) return false;
-    lastCheckTime = Clock::Now();
-    return true;
 }
 
 } // namespace kelp

@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "core/purchases/IAPConfig.h"
+#include "engine/audio/Speaker.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
@@ -35,6 +36,15 @@ TEST_F(ShopScreensTest, APaidChestGivesItsPiecesOnceWhateverBecomesOfTheAnimatio
     App::Instance().EnterGame();
     Do("wait 4\nexpect saved int:AppCurrencyModel_Diamond == 60");
     EXPECT_EQ(BagSize(), before + 2);
+}
+
+TEST_F(ShopScreensTest, AChestRattlesAndThenPopsOpen) {
+    StartAtHome();
+    Do("tap ShopButton\ntap Silver/Buy");
+    EXPECT_EQ(Speaker::Current().TimesPlayed("ui/chest_rattle"), 1);
+    EXPECT_EQ(Speaker::Current().TimesPlayed("ui/chest_open"), 0);
+    Do("wait until visible ShopChestDialog/Ok");
+    EXPECT_EQ(Speaker::Current().TimesPlayed("ui/chest_open"), 1);
 }
 
 TEST_F(ShopScreensTest, OffersWithoutTheirRowsStayClosedAndTheShopStillOpens) {

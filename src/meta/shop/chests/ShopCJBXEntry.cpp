@@ -51,7 +51,7 @@ void ShopCJBXEntry::OnEnable() {
 }
 
 void ShopCJBXEntry::OnFrame() {
-    if (TakeSecondTick(lastCheckTime)) RefreshAD();
+    if (countdownInterval.HasPassed()) RefreshAD();
 }
 
 void ShopCJBXEntry::Refresh() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/save/PersistenceData.h"
-#include "engine/base/DateTime.h"
+#include "core/time/WallInterval.h"
 #include "engine/scene/Component.h"
 
 namespace kelp {
@@ -39,7 +39,7 @@ private:
     Ref<Image> imgKey;
 
     const IAPItemData* iAPItemData = nullptr;
-    DateTime lastCheckTime;
+    WallInterval countdownInterval{1};
 };
 
 /// The shop's chests, or a lock in their place until there is equipment.

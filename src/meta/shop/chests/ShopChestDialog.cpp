@@ -1,5 +1,6 @@
 #include "meta/shop/chests/ShopChestDialog.h"
 
+#include "core/audio/AudioManager.h"
 #include "core/goods/RewardClaimHandle.h"
 #include "core/purchases/IAPItemData.h"
 #include "engine/canvas/Button.h"
@@ -21,6 +22,7 @@ constexpr int PlainChestID = 1;
 constexpr float ShakeDegrees = 15;
 constexpr float ShakeTime = 0.5f; // seconds
 constexpr float OpenTime = 0.2f;  // seconds from the lid's opening to the pieces
+constexpr float SoundTime = 3;    // seconds after which a sound is cut off
 
 } // namespace
 
@@ -35,10 +37,12 @@ Routine ShopChestAnim::Open() {
     chestOpenObj->SetActive(false);
     chestCloseObj->GetTransform().SetLocalEuler(Vec3(0));
     Tween::ShakeRotation(chestCloseObj->GetTransform(), Vec3(0, 0, ShakeDegrees), ShakeTime);
+    AudioManager::Instance().PlaySoundEffect(rattleSound, SoundTime);
     co_yield Wait::Seconds(ShakeTime);
 
     chestCloseObj->SetActive(false);
     chestOpenObj->SetActive(true);
+    AudioManager::Instance().PlaySoundEffect(openSound, SoundTime);
     co_yield Wait::Seconds(OpenTime);
 
     Invoke(std::exchange(onFinishAnim, nullptr));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/Sound.h"
 #include "fight/equipment/Equip.h"
 #include "ui/dialogs/Dialog.h"
 
@@ -11,7 +12,7 @@ struct IAPItemData;
 /// A chest that rattles and springs open.
 class ShopChestAnim : public Component {
 public:
-    KELP_FIELDS(chestCloseObj, chestOpenObj)
+    KELP_FIELDS(chestCloseObj, chestOpenObj, rattleSound, openSound)
 
     /// `callBack` runs at the end, unless the chest is hidden before then.
     void ShowAnim(Action callBack);
@@ -21,6 +22,8 @@ private:
 
     Ref<SceneObject> chestCloseObj;
     Ref<SceneObject> chestOpenObj;
+    Sound rattleSound;
+    Sound openSound;
     Action onFinishAnim;
 };
 

@@ -55,7 +55,7 @@ void GiftPackEntry::OnDisable() {
 }
 
 void GiftPackEntry::OnFrame() {
-    if (!MyIAPItemData || MyIAPItemData->ValidTime <= 0 || !TakeSecondTick(lastCheckTime)) return;
+    if (!MyIAPItemData || MyIAPItemData->ValidTime <= 0 || !countdownInterval.HasPassed()) return;
     RefreshTime();
     GetSystem<ShopSystem>().CheckGiftPackTime();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/purchases/IAPItemData.h"
-#include "engine/base/DateTime.h"
+#include "core/time/WallInterval.h"
 #include "engine/scene/Component.h"
 
 namespace kelp {
@@ -49,7 +49,7 @@ private:
     Ref<SceneObject> oncePanel, normalPanel;
 
     std::vector<Ref<GiftPackRewardItem>> allRewardItems;
-    DateTime lastCheckTime;
+    WallInterval countdownInterval{1};
     Action buyCallBack;
 };
 

@@ -50,7 +50,7 @@ void ShopCoinEntry::OnEnable() {
 }
 
 void ShopCoinEntry::OnFrame() {
-    if (TakeSecondTick(lastCheckTime)) Refresh();
+    if (countdownInterval.HasPassed()) Refresh();
 }
 
 void ShopCoinEntry::Refresh() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/DateTime.h"
+#include "core/time/WallInterval.h"
 #include "engine/scene/Component.h"
 
 namespace kelp {
@@ -32,7 +32,7 @@ private:
     Ref<Button> btnBuy, btnFree, btnAD;
     Ref<Text> textCount, textPrice, textCountDown, textDes;
     Ref<SceneObject> countDownPanel;
-    DateTime lastCheckTime;
+    WallInterval countdownInterval{1};
 };
 
 /// The shop's coin rows.

@@ -14,7 +14,8 @@ KELP_COMPONENT(TaskRewardDesUI);
 namespace {
 
 constexpr double ShownSeconds = 5;
-constexpr float Lift = 80; // canvas units above the middle of the reward
+constexpr float Lift = 80;       // canvas units above the middle of the reward
+constexpr float EdgeMargin = 16; // canvas units between the bubble and the side of the screen
 
 std::string Describe(const RewardData& reward) {
     if (reward.Type == RewardType::Good)
@@ -42,7 +43,8 @@ void TaskRewardDesUI::Show(Vec3 position, const RewardData& reward) {
 }
 
 void TaskRewardDesUI::KeepBubbleOnScreen() {
-    const float room = std::max(0.0f, (GetTransform().Parent()->AsRect()->Size().x - bubble->Size().x) / 2);
+    const float room =
+        std::max(0.0f, (GetTransform().Parent()->AsRect()->Size().x - bubble->Size().x) / 2 - EdgeMargin);
     const float x = GetTransform().LocalPosition().x;
     bubble->SetLocalPosition({std::clamp(x, -room, room) - x, bubble->LocalPosition().y, 0});
 }
