@@ -179,6 +179,12 @@ TEST_F(BackendTest, EveryKindOfFailureEndsInTheOfflineUser) {
         {"a bad cipher", [](const Request&, Response& response) { response.body = R"({"data": "AAAA"})"; }},
         {"no data", [](const Request&, Response& response) { response.body = R"({"success": true, "data": ""})"; }},
         {"no user", [](const Request&, Response& response) { response.body = Envelope("[1]"); }},
+        {"a flood of keys",
+         [](const Request&, Response& response) {
+             response.body = R"({"data": "")";
+             for (int key = 0; key < 30'000; ++key) response.body += ",\"" + std::to_string(key) + "\":0";
+             response.body += "}";
+         }},
         {"an endless body",
          [](const Request&, Response& response) {
              response.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {

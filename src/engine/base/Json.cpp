@@ -11,7 +11,9 @@
 namespace kelp {
 namespace {
 
-constexpr std::size_t MaxDepth = 100; // replies from outside must not be able to exhaust the stack
+// Replies from outside must not be able to exhaust the stack, nor stall the game: keys are looked up one by one.
+constexpr std::size_t MaxDepth = 100;
+constexpr std::size_t MaxKeys = 1000; // in one object
 
 class Builder : public nlohmann::json_sax<nlohmann::json> {
 public:
@@ -32,6 +34,7 @@ public:
     bool end_array() override { return Close(); }
 
     bool key(string_t& name) override {
+        if (open.back()->Members().size() >= MaxKeys) throw DataError("an object has too many keys");
         if (open.back()->Find(name)) throw DataError(fmt::format("the key \"{}\" is given twice", name));
         nextKey = std::move(name);
         return true;

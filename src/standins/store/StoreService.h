@@ -14,7 +14,7 @@ namespace kelp {
 class StoreService;
 
 KELP_ENUM(StoreProductType, Consumable, NonConsumable, Subscription);
-KELP_ENUM(StoreStartFailure, PurchasingUnavailable, NoProductsAvailable, AppNotKnown);
+KELP_ENUM(StoreStartFailure, PurchasingUnavailable);
 KELP_ENUM(PurchaseFailureReason, PurchasingUnavailable, ExistingPurchasePending, ProductUnavailable, SignatureInvalid,
           UserCancelled, PaymentDeclined, DuplicateTransaction, Unknown);
 
