@@ -20,6 +20,7 @@ void GameFailDialog::Show() {
     UpdateTimeRecord();
     RecordFight(false);
     FreshAwardsUI();
+    relifeAdsButton->SetInteractable(HasMoreCoins());
 }
 
 void GameFailDialog::UpdateTimeRecord() {

@@ -21,6 +21,8 @@ protected:
     /// Enters the fight in the saved statistics.
     static void RecordFight(bool isWin);
     void FreshAwardsUI();
+    /// Whether an ad would earn anything.
+    bool HasMoreCoins() const { return moreRewardData.Count > 0; }
     void Leave();
     void LeaveWithMoreCoins(RewardPos pos);
     virtual void HandOver(const std::vector<RewardData>& awards) = 0;

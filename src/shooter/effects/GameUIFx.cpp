@@ -2,7 +2,6 @@
 
 #include "engine/canvas/Text.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/tween/Tween.h"
 
 namespace kelp {
 namespace {
@@ -14,13 +13,24 @@ constexpr float PopTime = 0.2f, PopHeight = 20;
 constexpr float RiseTime = 0.3f, RiseHeight = 50;
 constexpr float ShrinkTime = 0.1f;
 
+// The room that a character takes, in canvas units.
+constexpr Vec2 CharacterSize{22, 32};
+
 } // namespace
 
 KELP_COMPONENT(BleedTextFx);
 KELP_COMPONENT(GameUIFx);
 
 void BleedTextFx::SetNumber(int number) {
-    numText->SetText(Format("-{0}", number));
+    const std::string text = Format("-{0}", number);
+    halfWidth = static_cast<float>(text.size()) * CharacterSize.x / 2;
+    numText->SetText(text);
+}
+
+// All numbers rise at one speed, so two that start apart stay apart.
+bool BleedTextFx::Covers(const BleedTextFx& other) const {
+    const Vec3 apart = GetTransform().LocalPosition() - other.GetTransform().LocalPosition();
+    return std::abs(apart.x) < halfWidth + other.halfWidth && std::abs(apart.y) < CharacterSize.y;
 }
 
 void BleedTextFx::PlayFx(Action down) {
@@ -33,7 +43,7 @@ void BleedTextFx::PlayFx(Action down) {
         transform.SetLocalScale(Vec3(Eased(Easing::OutBack, pop) * (1 - Eased(Easing::OutQuad, shrink))));
     };
     show(0);
-    Tween::Value(this, 0, Lifetime, Lifetime, show).Ease(Easing::Linear).OnComplete(std::move(down));
+    motion = Tween::Value(this, 0, Lifetime, Lifetime, show).Ease(Easing::Linear).OnComplete(std::move(down));
 }
 
 void GameUIFx::HandleAwake() {
@@ -60,7 +70,12 @@ void GameUIFx::PlayHurtTextFx(Vec3 point, int hurt) {
     BleedTextFx& number = GetBleedTextFx();
     number.SetNumber(hurt);
     number.GetTransform().SetPosition(point);
+    // Backwards, since a number leaves the list as it ends.
+    for (std::size_t i = shown.size(); i-- > 0;)
+        if (number.Covers(*shown[i])) shown[i]->GiveWay();
+    shown.emplace_back(number);
     number.PlayFx([this, &number] {
+        std::erase(shown, Ref(number));
         number.Object().SetActive(false);
         bleedTextFx.emplace_back(number);
     });
