@@ -17,6 +17,8 @@ public:
     /// Whether the goal was reached in so many seconds of play. The errand under way is finished first; a fight is
     /// not. Throws when it is stuck, and on any fault.
     bool Play(Goal goal, double seconds = INFINITY);
+    /// Ends Play as if its time were up.
+    void Stop() { stopTime = 0; }
 
     /// Hears of milestones and fights, and now and then of the progress.
     std::function<void(const std::string&)> onNews = [](const std::string&) {};

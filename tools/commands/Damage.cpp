@@ -1,0 +1,136 @@
+#include <iostream>
+#include <limits>
+#include <regex>
+
+#include "Command.h"
+#include "autoplay/AutoPlayer.h"
+#include "drive/Script.h"
+#include "engine/base/Log.h"
+#include "engine/canvas/Button.h"
+#include "engine/scene/Scene.h"
+#include "home/display/BuildMainUIPanel.h"
+#include "pilots/FightPilot.h"
+#include "robustness/Monkey.h"
+#include "robustness/Situation.h"
+
+namespace kelp {
+namespace {
+
+constexpr int MonkeyFrames = 10'000; // enough to make the game write what a script of presets leaves out
+constexpr double DaysAway = 1.25;     // so that offline income and the daily resets read the damaged value too
+constexpr double GlanceSeconds = 0.5;
+constexpr double FightSeconds = 4;
+constexpr int Negative = -7, Huge = std::numeric_limits<int>::max();
+constexpr const char* Garbage = "{\"\xFF\x01 ]%s{0}";
+
+struct Damage {
+    std::string key;
+    std::string description;
+    SaveValue value;
+};
+
+struct LateSave {
+    SaveValues values;
+    DateTime time;
+};
+
+void DriveToTeleporter(Driver& driver) {
+    for (const SceneObject* entry : Target::Path("Teleporter/Entry").Objects())
+        RoverPilot(driver).TryDriveTo(BaseSurvey::PlaceOf(entry->GetTransform()));
+}
+
+LateSave MakeLateSave(const std::string& script) {
+    Driver driver;
+    Script(driver).RunFile(script);
+    Monkey(driver, 1).Play(MonkeyFrames);
+    driver.Quit();
+    Situation::StartAtHome(driver);
+    DriveToTeleporter(driver);
+    driver.Quit();
+    LateSave save{.time = Clock::Now() + TimeSpan::FromDays(DaysAway)};
+    for (const std::string& key : SaveStore::Current().Keys()) save.values[key] = *SaveStore::Current().Find(key);
+    return save;
+}
+
+/// A text that is still sound JSON gets past the reader, so each of its numeric fields is damaged too.
+void AddDamagedFields(const std::string& key, const std::string& text, std::vector<Damage>& damages) {
+    const std::string number = "-?[0-9][0-9.eE+-]*";
+    const std::regex numericField("(\"\\w+\":\\[?)" + number);
+    std::set<std::string> fields;
+    for (std::sregex_iterator match(text.begin(), text.end(), numericField), end; match != end; ++match)
+        fields.insert((*match)[1]);
+    for (const std::string& field : fields) {
+        const std::regex value(std::regex_replace(field, std::regex("\\["), "\\[") + number);
+        for (const int wrong : {Negative, Huge})
+            damages.push_back({key, field + ToText(wrong), std::regex_replace(text, value, field + ToText(wrong))});
+    }
+}
+
+std::vector<Damage> ListDamages(const SaveValues& values) {
+    std::vector<Damage> damages;
+    for (const auto& [key, value] : values) {
+        const std::string* text = std::get_if<std::string>(&value);
+        const auto ofItsKind = [&, isWhole = std::holds_alternative<int>(value)](int number) {
+            return text ? SaveValue(ToText(number)) : isWhole ? SaveValue(number) : SaveValue(static_cast<float>(number));
+        };
+        damages.push_back({key, "garbage", Garbage});
+        damages.push_back({key, "empty", ""});
+        damages.push_back({key, "negative", ofItsKind(Negative)});
+        damages.push_back({key, "huge", ofItsKind(Huge)});
+        if (text) AddDamagedFields(key, *text, damages);
+    }
+    return damages;
+}
+
+/// Opens the screens of the home display, and begins a fight. The damage may rightly have closed the way to either.
+void LookAround(Driver& driver) {
+    Hand hand(driver);
+    std::vector<Ref<SceneObject>> buttons;
+    for (const Button* button : Scene::Current().FindFirst<BuildMainUIPanel>()->Object().FindAllInChildren<Button>())
+        buttons.emplace_back(&button->Object());
+    for (const Ref<SceneObject>& button : buttons)
+        if (button && hand.Tap(*button) && !hand.ReturnToBase())
+            throw std::runtime_error("no way out: " + Situation::Describe());
+    DriveToTeleporter(driver);
+    driver.Play(GlanceSeconds);
+    if (hand.Tap("SelectLevelDialog/Start")) FightPilot(driver).Play(FightSeconds);
+}
+
+bool Survives(const LateSave& save, const Damage& damage) {
+    std::cout << damage.key << ": " << damage.description << std::endl;
+    try {
+        Driver driver({.startTime = save.time});
+        for (const auto& [key, value] : save.values) SaveStore::Current().Set(key, value);
+        SaveStore::Current().Set(damage.key, damage.value);
+        Situation::StartAtHome(driver);
+        LookAround(driver);
+        driver.Quit();
+        return true;
+    } catch (const std::exception& error) {
+        std::cout << Format("FAILED: {0}: {1}: {2}", damage.key, damage.description, error.what()) << std::endl;
+        TakeFaults();
+        return false;
+    }
+}
+
+} // namespace
+
+KELP_COMMAND(damage, "[--every N] [--first N] [--only PATTERN] SAVE_SCRIPT",
+             "Starts the game with each value of a late save damaged in turn (docs/robustness.md).") {
+    const std::size_t every = std::max(1, line.TakeInt("--every").value_or(1));
+    const std::size_t first = line.TakeInt("--first").value_or(0);
+    const std::regex only(line.TakeOption("--only").value_or(""));
+    const std::optional<std::string> script = line.TakeWord();
+    line.ExpectEnd();
+    if (!script) throw std::invalid_argument("a script that presets the save is needed");
+
+    const LateSave save = MakeLateSave(*script);
+    std::vector<Damage> damages = ListDamages(save.values);
+    std::erase_if(damages, [&](const Damage& each) { return !regex_search(each.key + ": " + each.description, only); });
+    int tried = 0, failures = 0;
+    for (std::size_t i = first; i < damages.size(); i += every, ++tried) failures += !Survives(save, damages[i]);
+    std::cout << Format("{0} of {1} damages tried, to a save of {2} values\n", tried, damages.size(), save.values.size());
+    if (failures > 0) throw std::runtime_error(Format("{0} damage(s) broke the game", failures));
+}
+
+} // namespace kelp
