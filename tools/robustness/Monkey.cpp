@@ -14,7 +14,7 @@ namespace {
 
 constexpr int FramesBetweenWaysOut = 2500;
 constexpr int MostTriesToLeave = 120;
-constexpr int SoberTriesToLeave = 6; // one in so many is any control, such as a card
+constexpr int SoberTriesToLeave = 6; // one in so many is any touch, as a card or a hint wants
 constexpr std::size_t TrailLength = 16;
 
 void ReportNegativeBalances() {
@@ -86,7 +86,7 @@ void Monkey::FindWayOut() {
     Hand hand(driver);
     for (int tries = 0; tries < MostTriesToLeave; ++tries) {
         if (Situation::IsFreeToPlay()) return;
-        if (tries % SoberTriesToLeave == SoberTriesToLeave - 1) TapControl();
+        if (tries % SoberTriesToLeave == SoberTriesToLeave - 1) Chance(0.5f) ? TapControl() : Drag();
         hand.AnswerScreen();
     }
     throw std::runtime_error("no way out: " + Situation::Describe());
