@@ -1,3 +1,7 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <iostream>
 #include <limits>
 #include <regex>
@@ -20,6 +24,7 @@ constexpr int MonkeyFrames = 10'000; // enough to make the game write what a scr
 constexpr double DaysAway = 1.25;     // so that offline income and the daily resets read the damaged value too
 constexpr double GlanceSeconds = 0.5;
 constexpr double FightSeconds = 4;
+constexpr rlim_t LongestCase = 20; // seconds of processor time
 constexpr int Negative = -7, Huge = std::numeric_limits<int>::max();
 constexpr const char* Garbage = "{\"\xFF\x01 ]%s{0}";
 
@@ -96,21 +101,29 @@ void LookAround(Driver& driver) {
     if (hand.Tap("SelectLevelDialog/Start")) FightPilot(driver).Play(FightSeconds);
 }
 
+void PlayDamaged(const LateSave& save, const Damage& damage) {
+    Driver driver({.startTime = save.time});
+    for (const auto& [key, value] : save.values) SaveStore::Current().Set(key, value);
+    SaveStore::Current().Set(damage.key, damage.value);
+    Situation::StartAtHome(driver);
+    LookAround(driver);
+    driver.Quit();
+}
+
+/// Plays in a process of its own, so that a crash or an endless loop fails only this one case.
 bool Survives(const LateSave& save, const Damage& damage) {
-    std::cout << damage.key << ": " << damage.description << std::endl;
-    try {
-        Driver driver({.startTime = save.time});
-        for (const auto& [key, value] : save.values) SaveStore::Current().Set(key, value);
-        SaveStore::Current().Set(damage.key, damage.value);
-        Situation::StartAtHome(driver);
-        LookAround(driver);
-        driver.Quit();
-        return true;
-    } catch (const std::exception& error) {
-        std::cout << Format("FAILED: {0}: {1}: {2}", damage.key, damage.description, error.what()) << std::endl;
-        TakeFaults();
-        return false;
+    const pid_t process = fork();
+    if (process == 0) {
+        const rlimit limit{LongestCase, LongestCase};
+        setrlimit(RLIMIT_CPU, &limit);
+        Guarded("playing", [&] { PlayDamaged(save, damage); });
+        std::exit(TakeFaults().empty() ? EXIT_SUCCESS : EXIT_FAILURE);
     }
+    int status = 0;
+    const bool survived = process > 0 && waitpid(process, &status, 0) == process && status == 0;
+    const char* verdict = survived ? "ok" : WIFSIGNALED(status) ? "FAILED, by a crash or a hang" : "FAILED";
+    std::cout << Format("{0}: {1}: {2}", damage.key, damage.description, verdict) << std::endl;
+    return survived;
 }
 
 } // namespace
