@@ -4,6 +4,7 @@
 
 namespace kelp {
 
+class Collider;
 class GameActor;
 
 /// The vehicle of one car level.
@@ -17,7 +18,7 @@ struct BuildActorLevelData {
 /// Shows the vehicle of the present car level, and points the camera at it.
 class BuildActorManager : public ComponentSingleton<BuildActorManager> {
 public:
-    KELP_FIELDS(allGameActors)
+    KELP_FIELDS(allGameActors, border)
 
     /// Null when the scene has no vehicle for the car level.
     GameActor* GetActiveActor() const;
@@ -25,8 +26,11 @@ public:
 
 private:
     void OnEnable() override;
+    /// A damaged record could leave the player with no vehicle, or with one outside the valley.
+    void MendRecord() const;
 
-    std::vector<BuildActorLevelData> allGameActors;
+    std::vector<BuildActorLevelData> allGameActors; // by rising level
+    Ref<Collider> border; // optional: the closed line round the drivable ground
 };
 
 } // namespace kelp

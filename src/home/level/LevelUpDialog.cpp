@@ -1,5 +1,6 @@
 #include "home/level/LevelUpDialog.h"
 
+#include "core/save/SavedRange.h"
 #include "core/audio/AudioClipHelper.h"
 #include "core/goods/RewardClaimHandle.h"
 #include "engine/canvas/Button.h"
@@ -55,6 +56,7 @@ void LevelUpDialog::OnClaimClicked() {
 
 void LevelUpChecker::OnWake() {
     lastLevel.Open("LevelUpChecker.lastLevel", 1);
+    KeepWithin(lastLevel, 1);
 }
 
 void LevelUpChecker::OnEnable() {

@@ -1,5 +1,6 @@
 #include "home/level/PlayerLevelSystem.h"
 
+#include "core/save/SavedRange.h"
 #include "core/analytics/StaticModule.h"
 #include "engine/base/Log.h"
 #include "home/level/LevelUpDataConfig.h"
@@ -10,6 +11,8 @@ void PlayerLevelSystem::Init() {
     PlayerLevel.Open("PlayerLevelSystem_PlayerLevel", 1);
     PlayerExp.Open("PlayerLevelSystem_PlayerExp", 0);
     IsLevelUp.Open("PlayerLevelSystem_IsLevelUp", false);
+    KeepWithin(PlayerLevel, 1, LevelUpDataConfig::Instance().GetMaxLevel());
+    KeepWithin(PlayerExp, 0);
 }
 
 bool PlayerLevelSystem::AddExp(int count) {

@@ -3,6 +3,9 @@
 #include "core/save/SavedText.h"
 
 namespace kelp {
+namespace {
+constexpr int HighestCredibleLevel = 100; // far above what research gives
+} // namespace
 
 void RobotSystem::Init() {
     UnlockRobotCount.Open("RobotSystem_UnlockRobotCount");
@@ -12,8 +15,10 @@ void RobotSystem::Init() {
 }
 
 void RobotSystem::ReadAllRobotData() {
-    for (const RobotData& data : SavedText::ReadList<RobotData>(AllRobotDataStr))
+    for (RobotData& data : SavedText::ReadList<RobotData>(AllRobotDataStr)) {
+        data.level = std::clamp(data.level, 1, HighestCredibleLevel);
         if (IsEnumMember(data.state) && IsEnumMember(data.workState)) allRobotDatas.push_back(data);
+    }
 }
 
 RobotData* RobotSystem::GetData(int robotID) {
