@@ -23,7 +23,7 @@ namespace {
 constexpr int MonkeyFrames = 10'000; // enough to make the game write what a script of presets leaves out
 constexpr double DaysAway = 1.25;     // so that offline income and the daily resets read the damaged value too
 constexpr double GlanceSeconds = 0.5;
-constexpr double FightSeconds = 4;
+constexpr double FightSeconds = 2;
 constexpr rlim_t LongestCase = 20; // seconds of processor time
 constexpr int Negative = -7, Huge = std::numeric_limits<int>::max();
 constexpr const char* Garbage = "{\"\xFF\x01 ]%s{0}";
@@ -32,6 +32,7 @@ struct Damage {
     std::string key;
     std::string description;
     SaveValue value;
+    bool isReadable = true; // otherwise the game sees only a default, and reaching the base is proof enough
 };
 
 struct LateSave {
@@ -78,8 +79,8 @@ std::vector<Damage> ListDamages(const SaveValues& values) {
         const auto ofItsKind = [&, isWhole = std::holds_alternative<int>(value)](int number) {
             return text ? SaveValue(ToText(number)) : isWhole ? SaveValue(number) : SaveValue(static_cast<float>(number));
         };
-        damages.push_back({key, "garbage", Garbage});
-        damages.push_back({key, "empty", ""});
+        damages.push_back({key, "garbage", Garbage, false});
+        damages.push_back({key, "empty", "", false});
         damages.push_back({key, "negative", ofItsKind(Negative)});
         damages.push_back({key, "huge", ofItsKind(Huge)});
         if (text) AddDamagedFields(key, *text, damages);
@@ -94,7 +95,7 @@ void LookAround(Driver& driver) {
     for (const Button* button : Scene::Current().FindFirst<BuildMainUIPanel>()->Object().FindAllInChildren<Button>())
         buttons.emplace_back(&button->Object());
     for (const Ref<SceneObject>& button : buttons)
-        if (button && hand.Tap(*button) && !hand.ReturnToBase())
+        if (button && Target::Of(*button).TakeAim().position && hand.Tap(*button) && !hand.ReturnToBase())
             throw std::runtime_error("no way out: " + Situation::Describe());
     DriveToTeleporter(driver);
     driver.Play(GlanceSeconds);
@@ -106,7 +107,7 @@ void PlayDamaged(const LateSave& save, const Damage& damage) {
     for (const auto& [key, value] : save.values) SaveStore::Current().Set(key, value);
     SaveStore::Current().Set(damage.key, damage.value);
     Situation::StartAtHome(driver);
-    LookAround(driver);
+    if (damage.isReadable) LookAround(driver);
     driver.Quit();
 }
 

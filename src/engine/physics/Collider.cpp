@@ -174,6 +174,19 @@ void BoxCollider::Trace(Outline& traced) const {
         traced.points.push_back(ToWorld(corner * size / 2.0f));
 }
 
+// From inside, a ray crosses the line an odd number of times.
+bool EdgeCollider::Encloses(Vec2 point) const {
+    Outline line;
+    Trace(line);
+    bool isInside = false;
+    for (std::size_t i = 1; i < line.points.size(); ++i) {
+        const Vec2 from = line.points[i - 1], to = line.points[i];
+        if ((from.y > point.y) == (to.y > point.y)) continue;
+        if (point.x < from.x + (to.x - from.x) * (point.y - from.y) / (to.y - from.y)) isInside = !isInside;
+    }
+    return closed && isInside;
+}
+
 void EdgeCollider::Trace(Outline& traced) const {
     traced.kind = Outline::Kind::Chain;
     for (const Vec2& point : points) traced.points.push_back(ToWorld(point));

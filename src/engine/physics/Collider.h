@@ -123,6 +123,8 @@ public:
     KELP_FIELDS_FROM(Collider, points, closed)
 
     void SetPoints(std::vector<Vec2> newPoints) { Set(points, std::move(newPoints)); }
+    /// Whether a closed line goes round this point of its plane of the world.
+    bool Encloses(Vec2 point) const;
 
 private:
     void Trace(Outline& traced) const override;

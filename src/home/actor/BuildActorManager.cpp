@@ -10,26 +10,11 @@ namespace kelp {
 
 KELP_COMPONENT(BuildActorManager);
 
-namespace {
-
-/// From inside a closed line, a ray crosses it an odd number of times.
-bool Encloses(const std::vector<Vec2>& line, Vec2 point) {
-    bool isInside = false;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const Vec2 from = line[i], to = line[(i + 1) % line.size()];
-        if ((from.y > point.y) == (to.y > point.y)) continue;
-        if (point.x < from.x + (to.x - from.x) * (point.y - from.y) / (to.y - from.y)) isInside = !isInside;
-    }
-    return isInside;
-}
-
-} // namespace
-
 void BuildActorManager::MendRecord() const {
     BuildActorData& record = GetSystem<BuildActorSystem>().ActorData;
     if (!allGameActors.empty())
         record.actorCarLevel = std::clamp(record.actorCarLevel, allGameActors.front().level, allGameActors.back().level);
-    if (border && !Encloses(border->GetOutline().points, {record.actorPos.x, record.actorPos.z})) record.actorPos = {};
+    if (border && !border->Encloses({record.actorPos.x, record.actorPos.z})) record.actorPos = {};
 }
 
 void BuildActorManager::OnEnable() {

@@ -4,7 +4,7 @@
 
 namespace kelp {
 
-class Collider;
+class EdgeCollider;
 class GameActor;
 
 /// The vehicle of one car level.
@@ -30,7 +30,7 @@ private:
     void MendRecord() const;
 
     std::vector<BuildActorLevelData> allGameActors; // by rising level
-    Ref<Collider> border; // optional: the closed line round the drivable ground
+    Ref<EdgeCollider> border; // optional: the closed line round the drivable ground
 };
 
 } // namespace kelp
