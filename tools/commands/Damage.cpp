@@ -12,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/canvas/Button.h"
 #include "engine/scene/Scene.h"
+#include "fight/lives/JiJiaLifeSystem.h"
 #include "home/display/BuildMainUIPanel.h"
 #include "pilots/FightPilot.h"
 #include "robustness/Monkey.h"
@@ -20,18 +21,22 @@
 namespace kelp {
 namespace {
 
-constexpr int MonkeyFrames = 10'000; // enough to make the game write what a script of presets leaves out
+constexpr int MonkeyFrames = 20'000; // enough to make the game write what a script of presets leaves out
 constexpr double DaysAway = 1.25;     // so that offline income and the daily resets read the damaged value too
 constexpr double GlanceSeconds = 0.5;
 constexpr double FightSeconds = 2;
 constexpr rlim_t LongestCase = 20; // seconds of processor time
+constexpr int PlentyOfLives = 50;
 constexpr int Negative = -7, Huge = std::numeric_limits<int>::max();
 constexpr const char* Garbage = "{\"\xFF\x01 ]%s{0}";
 
 struct Damage {
-    std::string key;
-    std::string description;
-    SaveValue value;
+    std::string Name() const {
+        return Format("{0}: {1}", values.size() == 1 ? values.begin()->first : Format("{0} values", values.size()), kind);
+    }
+
+    std::string kind;
+    SaveValues values; // in place of the sound ones
     bool isReadable = true; // otherwise the game sees only a default, and reaching the base is proof enough
 };
 
@@ -52,6 +57,7 @@ LateSave MakeLateSave(const std::string& script) {
     driver.Quit();
     Situation::StartAtHome(driver);
     DriveToTeleporter(driver);
+    GetSystem<JiJiaLifeSystem>().LifeCount.SetValue(PlentyOfLives);
     driver.Quit();
     LateSave save{.time = Clock::Now() + TimeSpan::FromDays(DaysAway)};
     for (const std::string& key : SaveStore::Current().Keys()) save.values[key] = *SaveStore::Current().Find(key);
@@ -68,7 +74,7 @@ void AddDamagedFields(const std::string& key, const std::string& text, std::vect
     for (const std::string& field : fields) {
         const std::regex value(std::regex_replace(field, std::regex("\\["), "\\[") + number);
         for (const int wrong : {Negative, Huge})
-            damages.push_back({key, field + ToText(wrong), std::regex_replace(text, value, field + ToText(wrong))});
+            damages.push_back({field + ToText(wrong), {{key, std::regex_replace(text, value, field + ToText(wrong))}}});
     }
 }
 
@@ -79,17 +85,29 @@ std::vector<Damage> ListDamages(const SaveValues& values) {
         const auto ofItsKind = [&, isWhole = std::holds_alternative<int>(value)](int number) {
             return text ? SaveValue(ToText(number)) : isWhole ? SaveValue(number) : SaveValue(static_cast<float>(number));
         };
-        damages.push_back({key, "garbage", Garbage, false});
-        damages.push_back({key, "empty", "", false});
-        damages.push_back({key, "negative", ofItsKind(Negative)});
-        damages.push_back({key, "huge", ofItsKind(Huge)});
+        damages.push_back({"garbage", {{key, Garbage}}, false});
+        damages.push_back({"empty", {{key, ""}}, false});
+        damages.push_back({"negative", {{key, ofItsKind(Negative)}}});
+        damages.push_back({"huge", {{key, ofItsKind(Huge)}}});
         if (text) AddDamagedFields(key, *text, damages);
     }
     return damages;
 }
 
-/// Opens the screens of the home display, and begins a fight. The damage may rightly have closed the way to either.
-void LookAround(Driver& driver) {
+/// One case for each kind of damage, done to every value at once.
+std::vector<Damage> JoinByKind(const std::vector<Damage>& damages) {
+    std::vector<Damage> joined;
+    for (const Damage& damage : damages) {
+        if (const auto same = std::ranges::find(joined, damage.kind, &Damage::kind); same != joined.end())
+            same->values.insert(damage.values.begin(), damage.values.end());
+        else
+            joined.push_back(damage);
+    }
+    return joined;
+}
+
+/// Opens the screens of the home display, and begins a fight. False if there was no way into one.
+bool LookAround(Driver& driver) {
     Hand hand(driver);
     std::vector<Ref<SceneObject>> buttons;
     for (const Button* button : Scene::Current().FindFirst<BuildMainUIPanel>()->Object().FindAllInChildren<Button>())
@@ -100,14 +118,17 @@ void LookAround(Driver& driver) {
     DriveToTeleporter(driver);
     driver.Play(GlanceSeconds);
     if (hand.Tap("SelectLevelDialog/Start")) FightPilot(driver).Play(FightSeconds);
+    return Situation::IsFighting() || Situation::IsChoosingCard();
 }
 
 void PlayDamaged(const LateSave& save, const Damage& damage) {
     Driver driver({.startTime = save.time});
     for (const auto& [key, value] : save.values) SaveStore::Current().Set(key, value);
-    SaveStore::Current().Set(damage.key, damage.value);
+    for (const auto& [key, value] : damage.values) SaveStore::Current().Set(key, value);
     Situation::StartAtHome(driver);
-    if (damage.isReadable) LookAround(driver);
+    const bool hasFought = damage.isReadable && LookAround(driver);
+    // Damage may rightly close the way, so the sound save shows that the way is tried at all.
+    if (damage.values.empty() && !hasFought) throw std::runtime_error("no fight began: " + Situation::Describe());
     driver.Quit();
 }
 
@@ -123,16 +144,17 @@ bool Survives(const LateSave& save, const Damage& damage) {
     int status = 0;
     const bool survived = process > 0 && waitpid(process, &status, 0) == process && status == 0;
     const char* verdict = survived ? "ok" : WIFSIGNALED(status) ? "FAILED, by a crash or a hang" : "FAILED";
-    std::cout << Format("{0}: {1}: {2}", damage.key, damage.description, verdict) << std::endl;
+    std::cout << damage.Name() << ": " << verdict << std::endl;
     return survived;
 }
 
 } // namespace
 
-KELP_COMMAND(damage, "[--every N] [--first N] [--only PATTERN] SAVE_SCRIPT",
+KELP_COMMAND(damage, "[--together] [--every N] [--first N] [--only PATTERN] SAVE_SCRIPT",
              "Starts the game with each value of a late save damaged in turn (docs/robustness.md).") {
     const std::size_t every = std::max(1, line.TakeInt("--every").value_or(1));
     const std::size_t first = line.TakeInt("--first").value_or(0);
+    const bool together = line.TakeFlag("--together");
     const std::regex only(line.TakeOption("--only").value_or(""));
     const std::optional<std::string> script = line.TakeWord();
     line.ExpectEnd();
@@ -140,8 +162,9 @@ KELP_COMMAND(damage, "[--every N] [--first N] [--only PATTERN] SAVE_SCRIPT",
 
     const LateSave save = MakeLateSave(*script);
     std::vector<Damage> damages = ListDamages(save.values);
-    std::erase_if(damages, [&](const Damage& each) { return !regex_search(each.key + ": " + each.description, only); });
-    int tried = 0, failures = 0;
+    std::erase_if(damages, [&](const Damage& each) { return !regex_search(each.Name(), only); });
+    if (together) damages = JoinByKind(damages);
+    int tried = 0, failures = !Survives(save, {"no damage"});
     for (std::size_t i = first; i < damages.size(); i += every, ++tried) failures += !Survives(save, damages[i]);
     std::cout << Format("{0} of {1} damages tried, to a save of {2} values\n", tried, damages.size(), save.values.size());
     if (failures > 0) throw std::runtime_error(Format("{0} damage(s) broke the game", failures));
