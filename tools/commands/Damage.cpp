@@ -22,7 +22,7 @@ namespace kelp {
 namespace {
 
 constexpr int MonkeyFrames = 20'000; // enough to make the game write what a script of presets leaves out
-constexpr double DaysAway = 1.25;     // so that offline income and the daily resets read the damaged value too
+constexpr double DaysAway = 1.25;    // so that offline income and the daily resets read the damaged value too
 constexpr double GlanceSeconds = 0.5;
 constexpr double FightSeconds = 2;
 constexpr rlim_t LongestCase = 20; // seconds of processor time
@@ -32,11 +32,12 @@ constexpr const char* Garbage = "{\"\xFF\x01 ]%s{0}";
 
 struct Damage {
     std::string Name() const {
-        return Format("{0}: {1}", values.size() == 1 ? values.begin()->first : Format("{0} values", values.size()), kind);
+        return Format("{0}: {1}", values.size() == 1 ? values.begin()->first : Format("{0} values", values.size()),
+                      kind);
     }
 
     std::string kind;
-    SaveValues values; // in place of the sound ones
+    SaveValues values;      // in place of the sound ones
     bool isReadable = true; // otherwise the game sees only a default, and reaching the base is proof enough
 };
 
@@ -83,7 +84,9 @@ std::vector<Damage> ListDamages(const SaveValues& values) {
     for (const auto& [key, value] : values) {
         const std::string* text = std::get_if<std::string>(&value);
         const auto ofItsKind = [&, isWhole = std::holds_alternative<int>(value)](int number) {
-            return text ? SaveValue(ToText(number)) : isWhole ? SaveValue(number) : SaveValue(static_cast<float>(number));
+            return text      ? SaveValue(ToText(number))
+                   : isWhole ? SaveValue(number)
+                             : SaveValue(static_cast<float>(number));
         };
         damages.push_back({"garbage", {{key, Garbage}}, false});
         damages.push_back({"empty", {{key, ""}}, false});
@@ -166,7 +169,8 @@ KELP_COMMAND(damage, "[--together] [--every N] [--first N] [--only PATTERN] SAVE
     if (together) damages = JoinByKind(damages);
     int tried = 0, failures = !Survives(save, {"no damage"});
     for (std::size_t i = first; i < damages.size(); i += every, ++tried) failures += !Survives(save, damages[i]);
-    std::cout << Format("{0} of {1} damages tried, to a save of {2} values\n", tried, damages.size(), save.values.size());
+    std::cout << Format("{0} of {1} damages tried, to a save of {2} values\n", tried, damages.size(),
+                        save.values.size());
     if (failures > 0) throw std::runtime_error(Format("{0} damage(s) broke the game", failures));
 }
 

@@ -23,7 +23,8 @@ constexpr double DaysLater = 1; // than the first start, which is later than any
 
 pid_t StartAutoplay(const std::filesystem::path& folder, int seed) {
     const std::string seedText = ToText(seed);
-    const char* arguments[] = {"kelpwood-dev", "autoplay", "--seed", seedText.c_str(), "--data-dir", folder.c_str(), nullptr};
+    const char* arguments[] = {"kelpwood-dev", "autoplay",     "--seed", seedText.c_str(),
+                               "--data-dir",   folder.c_str(), nullptr};
     pid_t process = 0;
     if (posix_spawn(&process, "/proc/self/exe", nullptr, nullptr, const_cast<char**>(arguments), environ) != 0)
         throw std::runtime_error("the autoplayer cannot be started");

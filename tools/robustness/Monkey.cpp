@@ -73,7 +73,9 @@ void Monkey::Act() {
         {"upset the services", 1, 1, 1, &Monkey::UpsetServices},
         {"restart", 0.7f, 0.3f, 0.2f, &Monkey::Restart},
     };
-    const auto weight = Situation::IsAtHome() ? &Antic::atHome : Situation::IsFighting() ? &Antic::inFight : &Antic::onScreen;
+    const auto weight = Situation::IsAtHome()     ? &Antic::atHome
+                        : Situation::IsFighting() ? &Antic::inFight
+                                                  : &Antic::onScreen;
     std::vector<float> weights;
     for (const Antic& antic : Antics) weights.push_back(antic.*weight);
     const Antic& antic = Antics[ChooseByWeight(weights)];

@@ -27,10 +27,11 @@ constexpr float LongestShift = 40;
 constexpr float LongestAbsence = 40 * 24 * 3600;
 
 constexpr std::array WaysOut{"Close", "Outside", "GiveUp", "Home"};
-constexpr std::array Gates{"Teleporter/Entry", "MechaBay/GrowthZone", "Burrow1/Entry", "Burrow2/Entry", "Burrow3/Entry"};
+constexpr std::array Gates{"Teleporter/Entry", "MechaBay/GrowthZone", "Burrow1/Entry", "Burrow2/Entry",
+                           "Burrow3/Entry"};
 constexpr std::array Keys{"Escape", "Return", "Space"};
-constexpr std::array Services{"suite", "fetch", "push", "attribution", "social", "share", "backend", "store",
-                              "payment", "restore", "ads", "ad display", "banner", "interstitial", "rewarded"};
+constexpr std::array Services{"suite",   "fetch",   "push", "attribution", "social", "share",        "backend", "store",
+                              "payment", "restore", "ads",  "ad display",  "banner", "interstitial", "rewarded"};
 constexpr Vec2Int SmallestScreen{240, 240}, LargestScreen{1600, 1600};
 
 /// Seconds, hours and weeks are about equally likely.
@@ -174,7 +175,8 @@ void Monkey::LoseFocus() {
 }
 
 void Monkey::Resize() {
-    const Vec2Int size{random.Range(SmallestScreen.x, LargestScreen.x), random.Range(SmallestScreen.y, LargestScreen.y)};
+    const Vec2Int size{random.Range(SmallestScreen.x, LargestScreen.x),
+                       random.Range(SmallestScreen.y, LargestScreen.y)};
     Device::Current().screenSize = Chance(Half) ? size : Device().screenSize;
     driver.Step();
 }

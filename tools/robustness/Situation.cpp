@@ -14,7 +14,7 @@
 namespace kelp {
 namespace {
 
-constexpr double LongestLaunch = 60; // seconds
+constexpr double LongestLaunch = 60;  // seconds
 constexpr double SettlingSeconds = 1; // the screens that greet the player come a moment after the base
 
 bool HasStage() {
@@ -66,7 +66,8 @@ void Situation::StartAtHome(Driver& driver) {
     Hand hand(driver);
     hand.ReturnToBase();
     driver.Play(SettlingSeconds);
-    if (!hand.ReturnToBase() || !IsFreeToPlay()) throw std::runtime_error("the home base is not reached: " + Describe());
+    if (!hand.ReturnToBase() || !IsFreeToPlay())
+        throw std::runtime_error("the home base is not reached: " + Describe());
 }
 
 } // namespace kelp

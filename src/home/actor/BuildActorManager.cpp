@@ -13,7 +13,8 @@ KELP_COMPONENT(BuildActorManager);
 void BuildActorManager::MendRecord() const {
     BuildActorData& record = GetSystem<BuildActorSystem>().ActorData;
     if (!allGameActors.empty())
-        record.actorCarLevel = std::clamp(record.actorCarLevel, allGameActors.front().level, allGameActors.back().level);
+        record.actorCarLevel =
+            std::clamp(record.actorCarLevel, allGameActors.front().level, allGameActors.back().level);
     if (border && !border->Encloses({record.actorPos.x, record.actorPos.z})) record.actorPos = {};
 }
 

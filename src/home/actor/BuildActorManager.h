@@ -30,7 +30,7 @@ private:
     void MendRecord() const;
 
     std::vector<BuildActorLevelData> allGameActors; // by rising level
-    Ref<EdgeCollider> border; // optional: the closed line round the drivable ground
+    Ref<EdgeCollider> border;                       // optional: the closed line round the drivable ground
 };
 
 } // namespace kelp

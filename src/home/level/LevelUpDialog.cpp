@@ -1,8 +1,8 @@
 #include "home/level/LevelUpDialog.h"
 
-#include "core/save/SavedRange.h"
 #include "core/audio/AudioClipHelper.h"
 #include "core/goods/RewardClaimHandle.h"
+#include "core/save/SavedRange.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Text.h"
 #include "engine/tween/Animator.h"

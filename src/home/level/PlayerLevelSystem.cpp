@@ -1,7 +1,7 @@
 #include "home/level/PlayerLevelSystem.h"
 
-#include "core/save/SavedRange.h"
 #include "core/analytics/StaticModule.h"
+#include "core/save/SavedRange.h"
 #include "engine/base/Log.h"
 #include "home/level/LevelUpDataConfig.h"
 

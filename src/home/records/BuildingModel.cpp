@@ -30,7 +30,8 @@ void BringIntoRange(BuildingData& record, int topLevel) {
     record.level = std::clamp(record.level, 0, topLevel);
     record.levelMax = std::clamp(record.levelMax, record.level, topLevel);
     record.outPutStoreRemainCount = std::clamp(record.outPutStoreRemainCount, 0, HighestCredibleStock);
-    for (ResourceInfoData& line : record.costStoreRemainData) line.count = std::clamp(line.count, 0, HighestCredibleStock);
+    for (ResourceInfoData& line : record.costStoreRemainData)
+        line.count = std::clamp(line.count, 0, HighestCredibleStock);
     DropIfDamaged(record.createAreaData);
     DropIfDamaged(record.levelUpAreaData);
 }
