@@ -1,7 +1,8 @@
 #include "diagnostics/SmtpServer.h"
-#include "diagnostics/logconsole/LogConsoleControl.h"
+#include "diagnostics/logconsole/LogConsoleView.h"
 #include "diagnostics/logconsole/LogEmailSender.h"
 #include "diagnostics/logconsole/LogSetting.h"
+#include "engine/debug/DebugWindows.h"
 #include "engine/device/CredentialStore.h"
 #include "engine/device/Mailer.h"
 #include "support/EngineTest.h"
@@ -26,15 +27,22 @@ protected:
     }
 
     /// Returns the line that tells how it ended.
-    std::string SendTo(const SmtpServer& server) {
+    std::string SendTo(const SmtpServer& server, const Action& send = LogEmailSender::SendEmail) {
         setting.MailSMTPClient = server.Address();
-        LogEmailSender::SendEmail();
-        const std::size_t started = log.size();
-        for (int tries = 0; tries < 20'000 && log.size() == started; ++tries) {
+        send();
+        for (int tries = 0; tries < 20'000 && !log.empty() && log.back().ends_with("... "); ++tries) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             Frames();
         }
-        return log.back();
+        return log.empty() ? "" : log.back();
+    }
+
+    void Tap(const std::string& button) {
+        Frames(3);
+        for (const DebugItem& item : DebugWindows::Current().Items())
+            for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended})
+                if (item.text == button) Input::Current().Queue({phase, 0, item.screenPoint});
+        Frames(3);
     }
 
     LogSetting& setting = LogSetting::Instance();
@@ -42,7 +50,7 @@ protected:
     Lines& log = RecordLog();
 };
 
-TEST_F(LogMailTest, TheExportedLogArrivesAsAnAttachmentAfterALoginUnderTls) {
+TEST_F(LogMailTest, TheButtonMailsTheExportedLogAsAnAttachmentAfterALoginUnderTls) {
     SmtpServer server("IP:127.0.0.1", certificate);
     PerRun<MailTrust>().authorities = certificate;
     setting.ExportFileSavePath = "logs/today.txt";
@@ -51,9 +59,12 @@ TEST_F(LogMailTest, TheExportedLogArrivesAsAnAttachmentAfterALoginUnderTls) {
     model.SetFilterString("first");
     control.LogMessageReceived("first", LogLevel::Info);
     control.LogMessageReceived("第二", LogLevel::Error);
-    ASSERT_TRUE(control.ExportLog());
+    LogConsoleView view(model, control);
+    DebugWindows::Current().OnDraw.Subscribe(&control, [&](DebugGui* gui) { view.DrawLogConsole(*gui, {}); });
+    Tap("Log");
 
-    EXPECT_EQ(SendTo(server), "Log Send To game@example.organn@example.org  compoleted userState:Log message");
+    EXPECT_EQ(SendTo(server, [&] { Tap("Mail Export"); }),
+              "Log Send To game@example.organn@example.org  compoleted userState:Log message");
     EXPECT_THAT(server.Commands(),
                 ElementsAre(StartsWith("EHLO"), "STARTTLS", StartsWith("EHLO"), "AUTH PLAIN",
                             "AGdhbWVAZXhhbXBsZS5vcmcAc2VzYW1l", // the account and "sesame", in Base64

@@ -6,7 +6,10 @@
 #include "core/app/App.h"
 #include "core/save/Storage.h"
 #include "core/time/OnlineTimeManager.h"
+#include "engine/audio/SoundFile.h"
+#include "engine/base/ZipArchive.h"
 #include "engine/device/Cipher.h"
+#include "engine/render/pictures/Picture.h"
 #include "services/account/KelpProfile.h"
 #include "services/account/LocalUserData.h"
 #include "services/account/LocalUserSystem.h"
@@ -124,6 +127,65 @@ protected:
 
     Server server;
 };
+
+/// The server hands out the file whose path is asked for.
+class DownloadTest : public BackendTest {
+protected:
+    DownloadTest() {
+        server.answer = [](const httplib::Request& request, httplib::Response& response) {
+            std::ifstream file(request.path, std::ios::binary);
+            response.status = file ? 200 : 404;
+            response.body = (std::ostringstream() << file.rdbuf()).str();
+        };
+    }
+
+    template <class T, class... More>
+    std::shared_ptr<T> Download(void (WebRequestManager::*get)(const std::string&, WebRequestManager::Fetched<T>,
+                                                               More...),
+                                const fs::path& file, More... more) {
+        std::optional<std::shared_ptr<T>> result;
+        const auto done = [&](bool isError, const std::string& error, std::shared_ptr<T> fetched) {
+            EXPECT_EQ(isError, !fetched);
+            EXPECT_EQ(isError, !error.empty());
+            result = fetched;
+        };
+        (WebRequestManager::Instance().*get)(server.address + file.relative_path().string(), done, more...);
+        Until([&] { return result.has_value(); });
+        return result.value_or(nullptr);
+    }
+
+    const fs::path fixtures = SourceFolder() / "tests/fixtures";
+};
+
+TEST_F(DownloadTest, PicturesAndBundlesArriveReadableAndAnythingElseIsAnError) {
+    const fs::path png = folder.Path() / "glass.png", zip = fixtures / "spreadsheets/goods.xlsx";
+    Picture(3, 2, {255, 0, 100, 51}).SavePng(png);
+    const auto picture = Download(&WebRequestManager::GetTexture, png);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, 3);
+    EXPECT_THAT(picture->pixels, testing::ElementsAreArray(std::vector<Picture::Pixel>(6, {51, 0, 20, 51})));
+
+    const auto bundle = Download(&WebRequestManager::GetAssetBundle, zip);
+    ASSERT_TRUE(bundle);
+    EXPECT_THAT(bundle->Names(), Contains("xl/workbook.xml"));
+    EXPECT_THAT(bundle->Read("xl/workbook.xml"), HasSubstr("<sheets>"));
+
+    EXPECT_FALSE(Download(&WebRequestManager::GetTexture, zip));
+    EXPECT_FALSE(Download(&WebRequestManager::GetAssetBundle, png));
+    EXPECT_FALSE(Download(&WebRequestManager::GetTexture, fixtures / "missing.png"));
+}
+
+TEST_F(DownloadTest, SoundsArriveInTheMixersFormat) {
+    // Both are 0.2 s of a tone at half of full scale, in one channel at 11025 Hz.
+    for (const auto& [name, type, otherType] : {std::tuple("tone.wav", AudioType::Wav, AudioType::OggVorbis),
+                                                std::tuple("tone.ogg", AudioType::OggVorbis, AudioType::Wav)}) {
+        const auto clip = Download(&WebRequestManager::GetAudioClip, fixtures / "downloads" / name, type);
+        ASSERT_TRUE(clip) << name;
+        EXPECT_NEAR(double(clip->size()) / sampleRate, 0.2, 0.02) << name;
+        EXPECT_NEAR(std::ranges::max(*clip, {}, &Sample::right).right, 0.5, 0.08) << name;
+        EXPECT_FALSE(Download(&WebRequestManager::GetAudioClip, fixtures / "downloads" / name, otherType));
+    }
+}
 
 TEST(Cipher, AgreesWithTheOpensslCommand) {
     // printf TEXT | openssl enc -aes-256-ecb -K HEX_OF_KEY -base64 -A

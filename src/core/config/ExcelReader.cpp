@@ -1,30 +1,29 @@
 #include "core/config/ExcelReader.h"
 
-#include <zip.h>
+#include <fstream>
 #include <pugixml.hpp>
+#include <sstream>
 
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "engine/base/ZipArchive.h"
 
 namespace kelp {
 namespace {
 
 using Row = ExcelReader::Row;
 
-constexpr zip_uint64_t LargestPart = 64 << 20; // bytes, unpacked
-constexpr std::size_t MostColumns = 16384;     // the format's limit
+constexpr std::size_t MostColumns = 16384; // the format's limit
 constexpr int TitleRow = 1;
 
 /// The zip file of XML parts that a workbook is. Whatever is wrong with it throws std::runtime_error.
 class Package {
 public:
     explicit Package(const std::filesystem::path& path)
-        : archive(zip_open(path.c_str(), ZIP_RDONLY, nullptr), zip_discard) {
-        if (!archive) throw std::runtime_error("it is no zip file");
-    }
+        : archive((std::ostringstream() << std::ifstream(path, std::ios::binary).rdbuf()).str()) {}
 
     pugi::xml_document Read(const std::string& name) const {
-        const std::string text = Unpack(name);
+        const std::string text = archive.Read(name);
         pugi::xml_document document;
         if (!document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single))
             throw std::runtime_error(name + " is no XML");
@@ -32,21 +31,7 @@ public:
     }
 
 private:
-    std::string Unpack(const std::string& name) const {
-        zip_stat_t facts;
-        if (zip_stat(archive.get(), name.c_str(), 0, &facts) != 0) throw std::runtime_error(name + " is missing");
-        if (facts.size > LargestPart) throw std::runtime_error(name + " is too large");
-        const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen(archive.get(), name.c_str(), 0),
-                                                                     zip_fclose);
-        std::string text(facts.size, '\0');
-        char beyond = 0; // the checksum is only compared on reading past the end
-        if (!file || zip_fread(file.get(), text.data(), text.size()) != std::ssize(text) ||
-            zip_fread(file.get(), &beyond, 1) != 0)
-            throw std::runtime_error(name + " cannot be unpacked");
-        return text;
-    }
-
-    std::unique_ptr<zip_t, void (*)(zip_t*)> archive;
+    ZipArchive archive;
 };
 
 /// A text is one piece, or several runs of different styles.

@@ -15,9 +15,15 @@ struct KnownTitles {
 
 } // namespace
 
-void DebugInfoDrawer::DrawLine(Vec3 from, Vec3 to, bool debugDraw) {
-    if (const Ref<Camera> camera = Camera::Main())
-        DebugGui::Segment(camera->WorldToScreen(from), camera->WorldToScreen(to), debugDraw);
+void DebugInfoDrawer::DrawLine(DebugGui& gui, Vec3 from, Vec3 to, bool debugDraw) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    // What lies behind the camera would show mirrored, so it is cut off.
+    const auto depthOf = [&](Vec3 point) { return camera->WorldToScreen(point).z - camera->nearClip; };
+    if (depthOf(from) > depthOf(to)) std::swap(from, to);
+    if (depthOf(to) < 0) return;
+    if (depthOf(from) < 0) from += (to - from) * depthOf(from) / (depthOf(from) - depthOf(to));
+    gui.Segment(camera->WorldToScreen(from), camera->WorldToScreen(to), debugDraw);
 }
 
 void DebugInfoDrawer::ButtonHorizontal(DebugGui& gui, const std::string& title,
@@ -26,8 +32,11 @@ void DebugInfoDrawer::ButtonHorizontal(DebugGui& gui, const std::string& title,
         gui.Label(title, TitleColor, CellSize);
         for (const std::string& value : drawParams) gui.Button(value, CellSize);
     };
+    const float space = GetSpace(title);
+    const float rowsAbove = (space - DefaultSpaceY) / AddtiveSpace;
     gui.Apply({}, GUIMatrixProvider::Get());
-    gui.Window("Values of " + title, {0, GetSpace(title)}, DebugGui::Frame::None, [&] { gui.Row(drawCells); });
+    gui.Window("Values of " + title, {0, space + rowsAbove * CellSize.y}, DebugGui::Frame::None,
+               [&] { gui.Row(drawCells); });
 }
 
 float DebugInfoDrawer::GetSpace(const std::string& title) {

@@ -15,10 +15,10 @@ public:
     static constexpr float DefaultSpaceY = 50, AddtiveSpace = 25;
 
     /// Between two points of the world; with `debugDraw` it shows through the debug windows.
-    static void DrawLine(Vec3 from, Vec3 to, bool debugDraw);
+    static void DrawLine(DebugGui& gui, Vec3 from, Vec3 to, bool debugDraw);
     /// A row of values behind a title, which keeps its place on the screen.
     static void ButtonHorizontal(DebugGui& gui, const std::string& title, const std::vector<std::string>& drawParams);
-    /// How far down that title's row is.
+    /// The room left free above that title's row, beside what the rows above take.
     static float GetSpace(const std::string& title);
 };
 

@@ -4,6 +4,7 @@
 #include "core/app/App.h"
 #include "core/helpers/Layers.h"
 #include "engine/debug/DebugGui.h"
+#include "engine/device/CredentialStore.h"
 #include "engine/device/SaveStore.h"
 #include "engine/scene/Scene.h"
 #include "fight/entry/GameFightSystem.h"
@@ -16,6 +17,7 @@
 #include "home/actor/GameActor.h"
 #include "home/areas/MapAreaSystem.h"
 #include "home/records/BuildingSystem.h"
+#include "services/account/LocalUserData.h"
 #include "services/ads/ADLoadingDialog.h"
 #include "services/rating/RatingDialogs.h"
 #include "shooter/stage/STGMain.h"
@@ -76,6 +78,7 @@ void UnlockAllBuildings() {
 }
 
 void DeleteSave() {
+    CredentialStore::Current().Set(LocalUserData::TokenSaveID, "");
     SaveStore::Current().DeleteAll();
     SaveStore::Current().Seal(); // the running game still holds its progress, and would write it back
 }

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "diagnostics/terminal/CommandHepler.h"
+#include "engine/audio/Speaker.h"
 #include "engine/debug/DebugGui.h"
 #include "engine/device/Device.h"
 #include "engine/render/Renderer.h"
@@ -92,6 +93,7 @@ void SystemInfoPane::InitProfiler() {
     for (const SceneObject* root : Templates::Loaded()) Count(*root);
     for (const LoadedAsset& asset : Renderer::Get().LoadedAssets())
         Count(asset.kind == LoadedAsset::Kind::Texture ? "Texture" : "Mesh", asset.bytes);
+    for (const std::size_t bytes : Speaker::Current().LoadedSizes()) Count("Sound", bytes);
     std::ranges::sort(_records, {}, [](const ProfilerItem& row) { return std::tuple(-row.Size, row.Count, row.Name); });
 }
 

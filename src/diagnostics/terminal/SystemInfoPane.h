@@ -24,7 +24,7 @@ public:
     bool ShowsSample() const { return _isProfilerDetail; }
 
     /// Takes the sample: the objects and components of the scene and the templates at the size of their own blocks
-    /// of memory, and the textures and meshes that the graphics driver holds.
+    /// of memory, the textures and meshes that the graphics driver holds, and the synthesised sounds.
     void InitProfiler();
     /// Largest first.
     const std::vector<ProfilerItem>& Records() const { return _records; }

@@ -102,12 +102,15 @@ void Terminal::DrawWindow(DebugGui& gui) {
 }
 
 void Terminal::DrawLogs(DebugGui& gui) {
-    for (const LogItem& line : Buffer().GetLogItems()) {
-        if (!Buffer().Contains(line.LogType)) continue;
-        if (!gui.ListLine(line.Message, CommandHepler::GetLogColor(line.LogType), LineFontSize, LineWidth)) continue;
-        _selectLog = line;
-        Desktop::Current().SetClipboard(CommandHepler::RemoveRichText(line.Message) + "\n" + line.StackTrace);
-    }
+    const LogItem* pressed = nullptr;
+    for (const LogItem& line : Buffer().GetLogItems())
+        if (Buffer().Contains(line.LogType) &&
+            gui.ListLine(line.Message, CommandHepler::GetLogColor(line.LogType), LineFontSize, LineWidth))
+            pressed = &line;
+    if (!pressed) return;
+    _selectLog = *pressed;
+    // Only now, because a failure to copy adds a line.
+    Desktop::Current().SetClipboard(CommandHepler::RemoveRichText(pressed->Message) + "\n" + pressed->StackTrace);
 }
 
 void Terminal::DrawDetail(DebugGui& gui) {

@@ -48,6 +48,7 @@ public:
     }
 
     Mixer mixer;
+    std::map<std::string, std::shared_ptr<const Recording>> recordings;
 
 private:
     void Feed(bool feeding) { Mix_HookMusic(feeding ? Fill : nullptr, &mixer); }
@@ -56,7 +57,6 @@ private:
         static_cast<Mixer*>(mixer)->Mix({reinterpret_cast<Sample*>(stream), bytes / sizeof(Sample)});
     }
 
-    std::map<std::string, std::shared_ptr<const Recording>> recordings;
     SynthesisQueue clips, tunes; // apart, so that no clip waits for a tune
 };
 
@@ -83,6 +83,14 @@ VoiceId Speaker::Start(const Sound& sound, VoiceSettings settings) {
     ++lastVoice;
     if (output) output->mixer.Start(lastVoice, output->RecordingOf(sound), settings);
     return lastVoice;
+}
+
+std::vector<std::size_t> Speaker::LoadedSizes() const {
+    if (!output) return {};
+    std::vector<std::size_t> sizes;
+    for (const auto& [path, recording] : output->recordings)
+        if (recording->ready) sizes.push_back(recording->samples.capacity() * sizeof(Sample));
+    return sizes;
 }
 
 void Speaker::Adjust(VoiceId voice, VoiceSettings settings) {

@@ -30,6 +30,8 @@ public:
     /// How often each sound has been started in this run, by path.
     const std::map<std::string, int>& Played() const { return played; }
     int TimesPlayed(const std::string& path) const { return played.contains(path) ? played.at(path) : 0; }
+    /// The bytes that each sound takes whose samples are ready.
+    std::vector<std::size_t> LoadedSizes() const;
 
 private:
     class Output;

@@ -222,7 +222,7 @@ void DebugGui::Box(const Rect& place, Color color) const {
                                                   ImGui::GetColorU32(ToIm(color)));
 }
 
-void DebugGui::Segment(Vec2 fromScreenPoint, Vec2 toScreenPoint, bool onTop) {
+void DebugGui::Segment(Vec2 fromScreenPoint, Vec2 toScreenPoint, bool onTop) const {
     (onTop ? ImGui::GetForegroundDrawList() : ImGui::GetBackgroundDrawList())
         ->AddLine(ToIm(DebugWindows::ToUnits(fromScreenPoint)), ToIm(DebugWindows::ToUnits(toScreenPoint)),
                   IM_COL32_WHITE, SegmentWidth);

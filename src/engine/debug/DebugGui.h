@@ -67,7 +67,7 @@ public:
 
     // These lie under the windows unless they are on top, and take no touches.
     void Box(const Rect& place, Color color) const;
-    static void Segment(Vec2 fromScreenPoint, Vec2 toScreenPoint, bool onTop);
+    void Segment(Vec2 fromScreenPoint, Vec2 toScreenPoint, bool onTop) const;
 
 private:
     /// What a callback throws becomes a fault here, so that every window that was begun is also ended.

@@ -83,6 +83,7 @@ TEST_F(SoundSourceTest, AnOpenSpeakerSendsTheSoundToTheDevice) {
         for (float value; heard.read(reinterpret_cast<char*>(&value), sizeof value);) peak = std::max(peak, value);
     }
     EXPECT_NEAR(peak, 0.3f, 0.01f);
+    EXPECT_THAT(Speaker::Current().LoadedSizes(), testing::Contains(testing::Ge(44100 * 2 * sizeof(float))));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/render/pictures/Picture.h"
 
 #include <librsvg/rsvg.h>
+#include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
@@ -37,6 +38,24 @@ Picture Picture::FromSvg(std::string_view svg, int columns, int rows) {
     if (!drawn) ThrowSvgError(error);
 
     for (Pixel& pixel : picture.pixels) std::swap(pixel[0], pixel[2]); // cairo stores blue first
+    return picture;
+}
+
+Picture Picture::FromFileBytes(std::string_view bytes) {
+    constexpr int Opaque = 255;
+    int columns = 0, rows = 0;
+    const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), int(bytes.size()), &columns, &rows,
+                              nullptr, sizeof(Pixel)),
+        stbi_image_free);
+    if (!decoded) throw std::runtime_error("it is no picture");
+    Picture picture(columns, rows);
+    const stbi_uc* source = decoded.get();
+    for (Pixel& pixel : picture.pixels) {
+        const auto covered = [alpha = source[3]](int channel) { return uint8_t(channel * alpha / Opaque); };
+        pixel = {covered(source[0]), covered(source[1]), covered(source[2]), source[3]};
+        source += sizeof(Pixel);
+    }
     return picture;
 }
 

@@ -22,6 +22,8 @@ struct Picture {
 
     /// Draws an SVG document stretched over the whole picture. Throws if it cannot be read.
     static Picture FromSvg(std::string_view svg, int columns, int rows);
+    /// The contents of a PNG or JPEG file. Throws if they cannot be read.
+    static Picture FromFileBytes(std::string_view bytes);
 
     Pixel& At(int x, int y) { return pixels[size_t(y * width + x)]; }
     const Pixel& At(int x, int y) const { return pixels[size_t(y * width + x)]; }
