@@ -4,6 +4,8 @@
 #include <dlfcn.h>
 #include <execinfo.h>
 
+#include <filesystem>
+
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
 

@@ -1,5 +1,7 @@
 #include "core/jobs/Procedure.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 
 namespace kelp {

@@ -97,7 +97,7 @@ void AdMediationManager::InitializeBannerAds() {
         After(this, Wait::Frame(), [this] { SetBannerOpen(IsBannerOpen); }); // a fresh banner may show by itself
     });
     sdk.CreateView(banner, AdPosition::BottomCenter);
-    sdk.SetViewBackground(banner, Color(1, 1, 1, 0));
+    sdk.SetViewBackground(banner, Color::White().WithAlpha(0));
 }
 
 void AdMediationManager::SetBannerOpen(bool isOpen) {
