@@ -28,4 +28,5 @@ refuses tall --data-dir "$folder" --window tall
 refuses display --data-dir "$folder"
 touch "$folder/file"
 SDL_VIDEODRIVER=offscreen refuses "$folder/file" --data-dir "$folder/file/save"
+SDL_VIDEODRIVER=offscreen __EGL_VENDOR_LIBRARY_FILENAMES="$folder/none" refuses OpenGL --data-dir "$folder"
 exit $status

@@ -1,14 +1,11 @@
 #include "core/goods/RewardData.h"
 
+#include "core/goods/GoodsShorthand.h"
+
 namespace kelp {
 
 void RewardData::Read(const DataReader& reader) {
-    const std::vector<Json::Member>& members = reader.Members();
-    const std::optional<GoodIDs> goods = members.size() == 1 ? ParseEnum<GoodIDs>(members[0].key) : std::nullopt;
-    if (goods)
-        *this = RewardData(*goods, reader.Member(members[0].key).Int());
-    else
-        ReadFields(reader, *this);
+    ReadGoodsOrFields(reader, *this);
 }
 
 } // namespace kelp

@@ -43,7 +43,9 @@ void ReportFault(const std::string& text) {
     // A fault in a per-frame hook would otherwise be printed sixty times a second.
     if (std::ranges::find(faults, text) != faults.end()) return;
     std::fprintf(stderr, "fault: %s\n", text.c_str());
-    if (faults.size() < MaxKeptFaults) faults.push_back(text);
+    // The first ones name the cause, and the latest are those that may still be repeating.
+    if (faults.size() == MaxKeptFaults) faults.erase(faults.begin() + MaxKeptFaults / 2);
+    faults.push_back(text);
 }
 
 std::vector<std::string> TakeFaults() {

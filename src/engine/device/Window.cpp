@@ -73,6 +73,7 @@ Window::Window(Mode mode, std::optional<Vec2Int> size) {
     ChooseVideoDriver(mode);
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1"); // through GLX, a missing driver ends the process with an X error
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open the display");
     try {
         Open(mode, size);

@@ -4,7 +4,7 @@
 #include "engine/device/Device.h"
 #include "engine/scene/SceneObject.h"
 #include "services/SDKManager.h"
-#include "services/analytics/GameAnalyticsManagers.h"
+#include "services/analytics/GameEventManagers.h"
 #include "services/reach/AttributionManager.h"
 
 namespace kelp {

@@ -3,7 +3,7 @@
 #include "engine/base/Strings.h"
 #include "services/suite/AppPlatformManager.h"
 #include "standins/AttributionService.h"
-#include "standins/GameAnalytics.h"
+#include "standins/GameEventServices.h"
 #include "standins/SocialService.h"
 
 namespace kelp {

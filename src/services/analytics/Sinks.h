@@ -68,7 +68,7 @@ public:
     void LogEvent(Word name, const Parameters& parameters) override;
 };
 
-/// The first game-analytics service, the only one that follows currencies.
+/// The first game-event service, the only one that follows currencies.
 class GameEventsStatic : public AnalyticsSink {
 public:
     using AnalyticsSink::LogEvent;
@@ -81,7 +81,7 @@ public:
     void SinkCurrency(Word currency, float amount, Word itemType, Word itemId) override;
 };
 
-/// The second game-analytics service: an event has at most one value.
+/// The second game-event service: an event has at most one value.
 class LiveOpsStatic : public AnalyticsSink {
 public:
     void LogEvent(Word name) override;

@@ -5,7 +5,7 @@
 #include "core/purchases/IAPModule.h"
 #include "core/save/SavedText.h"
 #include "meta/shop/ShopTill.h"
-#include "services/analytics/GameAnalyticsManagers.h"
+#include "services/analytics/GameEventManagers.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/screens/FloatingWindow.h"
 

@@ -48,6 +48,23 @@ TEST_F(ScrollViewTest, ADragMovesTheListInPlaceOfClickingAndAFlingCoasts) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ScrollViewTest, ASidewaysListIgnoresUpAndDownAndCountsFromTheLeft) {
+    LoadObjects(R"([{"name": "Ui", "Canvas": {}, "children": [
+        {"name": "Pages", "rect": {"size": 600}, "children": [{"name": "Row", "rect": {"anchor": "Left", "size": [1400, 900]}}],
+         "ScrollView": {"content": "Row", "horizontal": true, "vertical": false, "inertia": false}}]}])");
+    list = At("Ui/Pages").Get<ScrollView>();
+    Drag({200, 0}, {-200, 100});
+    Touch(TouchPhase::Ended, {-200, 100});
+    EXPECT_EQ(list->content->AnchoredPosition(), Vec2(-400, 0));
+    EXPECT_FLOAT_EQ(list->NormalizedPosition().x, 0.5f);
+    Drag({280, 0}, {-280, 0});
+    Touch(TouchPhase::Ended, {-280, 0});
+    Play(1);
+    EXPECT_NEAR(list->content->AnchoredPosition().x, -800, 0.01);
+    list->SetNormalizedPosition({0, 0});
+    EXPECT_NEAR(list->content->AnchoredPosition().x, 0, 0.01);
+}
+
 TEST_F(ScrollViewTest, EachMovementTreatsTheEndInItsOwnWay) {
     list->inertia = false;
     const std::tuple<ScrollMovement, float, float> cases[] = {{ScrollMovement::Elastic, -129.4f, 0},

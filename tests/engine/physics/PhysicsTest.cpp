@@ -120,6 +120,25 @@ TEST_F(PhysicsTest, ForcesImpulsesAndMovesCountWithTheMass) {
     EXPECT_LT(Distance(ball.GetTransform().Position(), Vec3(1, 1, 0)), 1e-4f);
 }
 
+TEST_F(PhysicsTest, AKinematicBodyPushesAndTripsTriggersButNothingStopsIt) {
+    SceneObject& ram = Put("ram", R"("Body": {"kind": "Kinematic", "mass": 2}, "CircleCollider": {})");
+    SceneObject& ball = Put("ball", std::string(Ball) + R"(, "position": [1.5, 0.6])", false);
+    Put("wall", R"("position": [4, -0.5], "BoxCollider": {})", false);
+    Put("line", std::string(Trigger) + R"(, "position": [6, -0.5])", false);
+    Body& body = ram.Get<Body>();
+    body.SetVelocity({6, 0, 0});
+    body.AddImpulse({0, 50, 0});
+    body.AddForce({0, 50, 0});
+    EXPECT_THAT(Steps(50), ElementsAre("ram hits ball", "ram frees ball", "ram meets line"));
+    EXPECT_LT(Distance(ram.GetTransform().Position(), Vec3(6, 0, 0)), 1e-3f);
+    EXPECT_GT(ball.GetTransform().Position().y, 1);
+
+    body.SetKind(BodyKind::Dynamic);
+    body.AddForce({-600, 0, 0});
+    Steps();
+    EXPECT_NEAR(body.Velocity().x, 0, 1e-3);
+}
+
 TEST_F(PhysicsTest, ASmoothedBodyIsShownMovingEvenlyInEveryFrame) {
     SceneObject& ball = Put("ball", R"("Body": {}, "SmoothMotion": {}, "CircleCollider": {})");
     ball.Get<Body>().SetVelocity({6, 0, 0});

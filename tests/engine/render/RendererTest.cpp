@@ -134,6 +134,31 @@ TEST_F(RendererTest, SlicesClipsAndTextShareOneCall) {
     EXPECT_EQ(Stats().drawCalls, 1);
 }
 
+TEST_F(RendererTest, AFullAtlasSpillsOntoASecondPageAndIsLaterPackedAfresh) {
+    int count = 40; // a page holds 36 of these
+    for (int i = 0; i < count; ++i)
+        WriteContent(Format("sprites/big{0}.svg", i),
+                     Format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="600" height="600">
+                        <rect width="600" height="600" fill="#{0:x2}00ff"/></svg>)",
+                            i));
+    const Overlay overlay([&count](DrawList& list) {
+        for (int i = 0; i < count; ++i) // each leaves a strip of the one before in view
+            list.AddSprite(Sprite(Format("big{0}", i)), {{i * 10, 0}, {i * 10 + 600, 600}}, Color::White());
+    });
+    const auto expectStripsFromPages = [&](std::size_t pages) {
+        const Picture shot = Shot();
+        for (int i = 0; i < count; ++i) EXPECT_EQ(OnScreen(shot, {i * 10 + 5, 300}), (Pixel{uint8_t(i), 0, 255, 255}));
+        EXPECT_EQ(Renderer::Get().LoadedAssets().size(), pages);
+    };
+    expectStripsFromPages(2);
+    count = 0;
+    Device::Current().screenSize = {40, 40}; // so that waiting is cheap
+    Frames(600);
+    Device::Current().screenSize = {540, 960};
+    count = 3;
+    expectStripsFromPages(1);
+}
+
 TEST_F(RendererTest, AVastTiledGroundRepeatsAndScrolls) {
     AddFlatCamera();
     Spawn(R"({"SpriteView": {"sprite": "flag", "mode": "Tiled", "size": 600, "offset": [0, 0.5]}})");

@@ -1,4 +1,4 @@
-#include "standins/GameAnalytics.h"
+#include "standins/GameEventServices.h"
 
 #include "standins/EventJournal.h"
 

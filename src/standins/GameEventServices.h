@@ -11,7 +11,7 @@ namespace kelp {
 KELP_ENUM(ProgressionStatus, Start = 1, Complete, Fail);
 KELP_ENUM(ResourceFlow, Source = 1, Sink);
 
-/// The first game-analytics service: design, progression, resource and business events.
+/// The first game-event service: design, progression, resource and business events.
 class GameEventsService : public OutsideService<GameEventsService> {
 public:
     using Word = const std::string&;
@@ -26,7 +26,7 @@ public:
                                Word signature) = 0;
 };
 
-/// The second game-analytics service: custom, progression and purchase events.
+/// The second game-event service: custom, progression and purchase events.
 class LiveOpsService : public OutsideService<LiveOpsService> {
 public:
     using Word = const std::string&;

@@ -4,7 +4,7 @@
 
 namespace kelp {
 
-/// Starts the first game-analytics service and hands it the events that do not come through the facade.
+/// Starts the first game-event service and hands it the events that do not come through the facade.
 class GameEventsManager {
     using Word = const std::string&;
 
@@ -18,7 +18,7 @@ public:
     static void NewCustomEvent(Word name);
 };
 
-/// The same for the second game-analytics service.
+/// The same for the second game-event service.
 class LiveOpsManager {
     using Word = const std::string&;
 

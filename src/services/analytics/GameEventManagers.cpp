@@ -1,7 +1,7 @@
-#include "services/analytics/GameAnalyticsManagers.h"
+#include "services/analytics/GameEventManagers.h"
 
 #include "engine/base/Log.h"
-#include "standins/GameAnalytics.h"
+#include "standins/GameEventServices.h"
 
 namespace kelp {
 

@@ -1,0 +1,53 @@
+#include "engine/device/Window.h"
+
+#include <SDL.h>
+
+#include "engine/device/Input.h"
+#include "support/EngineTest.h"
+
+namespace kelp {
+namespace {
+
+/// Hands a window the events that a desktop would.
+class WindowTest : public EngineTest {
+protected:
+    void Send(SDL_Event event) {
+        SDL_PushEvent(&event);
+        window.PumpEvents();
+    }
+    void Change(SDL_WindowEventID change) { Send({.window = {.type = SDL_WINDOWEVENT, .event = Uint8(change)}}); }
+    void PressMouse() {
+        Send({.button = {
+                  .type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = 50, .y = 100}});
+        Frames();
+    }
+    static std::vector<TouchPhase> Phases() {
+        std::vector<TouchPhase> phases;
+        for (const TouchEvent& event : Input::Current().Events()) phases.push_back(event.phase);
+        return phases;
+    }
+
+    Window window{Window::Mode::Offscreen, Vec2Int(200, 400)};
+};
+
+TEST_F(WindowTest, TheMouseIsAFingerThatLosingFocusOrMinimisingLifts) {
+    PressMouse();
+    EXPECT_EQ(Input::Current().LastPosition(), Vec2(50, 300));
+    Change(SDL_WINDOWEVENT_FOCUS_LOST);
+    EXPECT_FALSE(engine->IsPaused());
+    Frames();
+    EXPECT_EQ(Phases(), std::vector{TouchPhase::Cancelled});
+
+    Change(SDL_WINDOWEVENT_FOCUS_GAINED);
+    PressMouse();
+    EXPECT_EQ(Phases(), std::vector{TouchPhase::Began});
+    Change(SDL_WINDOWEVENT_MINIMIZED);
+    EXPECT_TRUE(engine->IsPaused());
+    Change(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_FALSE(engine->IsPaused());
+    Frames();
+    EXPECT_EQ(Phases(), std::vector{TouchPhase::Cancelled});
+}
+
+} // namespace
+} // namespace kelp
