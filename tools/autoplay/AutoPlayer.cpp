@@ -1,5 +1,6 @@
 #include "autoplay/AutoPlayer.h"
 
+#include "autoplay/Collector.h"
 #include "autoplay/Outfitter.h"
 #include "core/app/App.h"
 #include "core/helpers/Layers.h"
@@ -72,7 +73,9 @@ void AutoPlayer::TakeTurn() {
 void AutoPlayer::Fight() {
     const STGMain& stage = STGMain::Instance();
     float leastLife = 1;
-    const FightOutcome outcome = FightPilot(driver).Play(FightPilot::LongestFight, [&] {
+    FightPilot pilot(driver);
+    pilot.lagFrames = FightPilot::HumanLagFrames;
+    const FightOutcome outcome = pilot.Play(FightPilot::LongestFight, [&] {
         leastLife = std::min(leastLife, stage.GetPlayer()->liveConfig.GetPercentage());
         return IsFightUndecided() && (IsFightInterrupted() || Time::RealNow() >= stopTime);
     });
@@ -90,7 +93,10 @@ void AutoPlayer::Fight() {
 void AutoPlayer::PlayAtHome() {
     BaseSurvey base;
     const bool isTimeToFight = base.burrow || IsTimeToFight(base);
-    if (isTimeToFight && !std::exchange(hasSpent, true)) return Outfitter(hand).Improve();
+    if (isTimeToFight && !std::exchange(hasSpent, true)) {
+ Collector(hand).Collect();
+ return Outfitter(hand).Improve();
+}
     if (base.burrow) return EnterBurrow(*base.burrow);
     if (DoChore(base)) return;
     if (isTimeToFight) return EnterTeleporter();

@@ -14,7 +14,7 @@ constexpr double PatienceSeconds = 1.5;
 constexpr int MostAnswersInARow = 40;
 
 /// The names of the buttons that neither spend nor show an ad, the best first.
-constexpr std::array FreeAnswers{"Claim", "Continue", "GiveUp", "Resume", "No", "Later", "Close", "Ok", "Outside"};
+constexpr std::array FreeAnswers{"Claim", "Take", "Continue", "GiveUp", "Resume", "No", "Cancel", "Close", "Ok", "Outside"};
 
 bool IsReached(const SceneObject& control) {
     return control.IsActiveInScene() && Sight::IsShown(control) && Sight::AimAt(control).position;

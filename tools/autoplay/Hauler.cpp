@@ -103,7 +103,7 @@ void Hauler::Fetch(const Load& missing, const BaseSurvey& base) {
     const int enough = BaseSurvey::Carried(goods) + lack;
     if (!GoTo(base.outputs.at(goods).place)) return;
     const auto isDone = [&, wanted = goods] {
-        return BaseSurvey::Carried(wanted) >= enough || BaseSurvey::RoomInBag() == 0 || !RoverPilot::CanSteer();
+        return BaseSurvey::Carried(wanted) >= enough || BaseSurvey::RoomInBag() == 0;
     };
     driver.PlayUntil(isDone, LongestWait);
 }

@@ -67,6 +67,7 @@ void FightPilot::Steer() {
     if (!GameInput::Instance().IsControlPlayer()) LetGo();
     if (!heading) driver.Press(Grip * screen);
     heading = standsStill ? Vec2(0) : Battlefield().BestDirection(heading.value_or(Vec2(0)));
+    driver.Step(lagFrames);
     driver.MoveTo(Grip * screen + *heading * Travel * screen.x);
 }
 

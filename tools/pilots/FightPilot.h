@@ -14,6 +14,7 @@ KELP_ENUM(FightOutcome, Won, Fell, Stopped, TimeUp);
 class FightPilot {
 public:
     static constexpr double LongestFight = 15 * 60; // seconds
+    static constexpr int HumanLagFrames = 15;
 
     explicit FightPilot(Driver& driver) : driver(driver) {}
 
@@ -22,6 +23,7 @@ public:
     FightOutcome Play(double seconds = LongestFight, const std::function<bool()>& shouldStop = {});
 
     bool standsStill = false; // it only picks cards
+    int lagFrames = 0; // from seeing the stage to moving the finger
 
 private:
     void Act();

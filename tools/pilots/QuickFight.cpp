@@ -51,12 +51,13 @@ KELP_VERB(level, "NUMBER") {
     StartInFight(driver, RoundToInt(words.TakeNumber()));
 }
 
-KELP_COMMAND(fights, "[--from LEVEL] [--to LEVEL] [--runs N] [--save SCRIPT] [--standing]",
+KELP_COMMAND(fights, "[--from LEVEL] [--to LEVEL] [--runs N] [--save SCRIPT] [--standing] [--lag FRAMES]",
              "Lets the pilot play levels, from a fresh save or a script's presets, and prints how each fight went.") {
     const int first = line.TakeInt("--from").value_or(1), last = line.TakeInt("--to").value_or(first),
               runs = line.TakeInt("--runs").value_or(3);
     const std::optional<std::string> save = line.TakeOption("--save");
     const bool standsStill = line.TakeFlag("--standing");
+    const int lagFrames = line.TakeInt("--lag").value_or(0);
     line.ExpectEnd();
     for (int level = first; level <= last; ++level) {
         for (int run = 0; run < runs; ++run) {
@@ -66,6 +67,7 @@ KELP_COMMAND(fights, "[--from LEVEL] [--to LEVEL] [--runs N] [--save SCRIPT] [--
             Random::Seed(run);
             FightPilot pilot(driver);
             pilot.standsStill = standsStill;
+            pilot.lagFrames = lagFrames;
             std::cout << Format("level {0,2}: {1}", level, Report(pilot)) << std::endl;
         }
     }

@@ -16,6 +16,7 @@ namespace {
 
 constexpr double PatienceSeconds = 15; // longer than any chain of camera shots
 constexpr double StuckSeconds = 2;
+constexpr int FramesBetweenLooks = 20;
 
 // In map units.
 constexpr float Clearance = 0.7f; // a little more than the hull
@@ -42,6 +43,10 @@ SceneObject& Vehicle() {
     return actor->Object();
 }
 
+bool HasJoystick() {
+    return BuildActorManager::Existing() && !GetSystem<JoystickSystem>().IsPaused();
+}
+
 bool IsStack(const Collider& collider) {
     const auto* store = collider.Object().Find<BuildingStoreArea>();
     return store && store->GetBuildingType() == BuildingType::ResourceStoreOutput;
@@ -54,7 +59,7 @@ std::string Describe(Vec2 place) {
 } // namespace
 
 bool RoverPilot::CanSteer() {
-    if (!BuildActorManager::Existing() || GetSystem<JoystickSystem>().IsPaused()) return false;
+    if (!HasJoystick()) return false;
     const SceneObject* touched = Pointer::PressTargetAt(ThumbPixels());
     return touched && touched->Find<JoystickController>();
 }
@@ -104,7 +109,10 @@ bool RoverPilot::TryDriveTo(Vec2 place) {
 
 bool RoverPilot::Follow(const std::vector<Vec2>& way) {
     std::size_t next = 0;
-    for (double lastProgress = Time::RealNow(); CanSteer() && Time::RealNow() - lastProgress < StuckSeconds;) {
+    // Asking where a touch would go costs more than a frame, so it is asked only now and then.
+    const auto isFree = [] { return Time::FrameCount() % FramesBetweenLooks != 0 || CanSteer(); };
+    for (double lastProgress = Time::RealNow(); HasJoystick() && isFree();) {
+        if (Time::RealNow() - lastProgress >= StuckSeconds) return false;
         const Vec2 here = Place();
         const float left = Distance(here, way.back());
         if (left < ArrivalDistance) return true;

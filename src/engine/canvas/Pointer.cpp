@@ -86,20 +86,20 @@ SceneObject* HitTestCanvas(const Canvas& canvas, Vec2 screenPoint) {
 
 /// The canvases that can be seen, in the order they are drawn.
 std::vector<const Canvas*> CanvasesFromBackToFront() {
-    std::vector<const Canvas*> canvases;
+    using Place = std::tuple<float, decltype(Canvas::sortingLayer), int, float>;
+    std::multimap<Place, const Canvas*> sorted;
     PerRun<Roster<Canvas>>().ForEach([&](const Canvas& canvas) {
-        const Camera* camera = canvas.GetCamera();
-        if (canvas.Root().IsActive() && (camera ? camera->IsActive() : !canvas.IsInWorld()))
-            canvases.push_back(&canvas);
-    });
-    std::ranges::stable_sort(canvases, {}, [](const Canvas* canvas) {
-        const Camera* camera = canvas->GetCamera();
-        const Canvas& root = canvas->Root();
+        const Canvas& root = canvas.Root();
+        const Camera* camera = root.GetCamera();
+        if (!root.IsActive() || (camera ? !camera->IsActive() : canvas.IsInWorld())) return;
         const float distance = !camera            ? 0
                                : root.IsInWorld() ? camera->WorldToViewport(root.GetTransform().Position()).z
                                                   : root.planeDistance;
-        return std::tuple(camera ? camera->depth : INFINITY, canvas->sortingLayer, canvas->sortingOrder, -distance);
+        sorted.emplace(Place(camera ? camera->depth : INFINITY, canvas.sortingLayer, canvas.sortingOrder, -distance),
+                       &canvas);
     });
+    std::vector<const Canvas*> canvases;
+    for (const auto& [place, canvas] : sorted) canvases.push_back(canvas);
     return canvases;
 }
 

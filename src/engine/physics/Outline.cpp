@@ -22,6 +22,14 @@ Convex Piece(const Outline& outline, std::size_t index) {
     return outline.kind == Outline::Kind::Chain ? Convex(outline.points).subspan(index, 2) : Convex(outline.points);
 }
 
+/// Whether all of `a` lies more than `reach` to the right of `b`, or above it: far cheaper than the gap.
+bool IsBeyond(Convex a, Convex b, float reach) {
+    Vec2 least = a.front(), most = b.front();
+    for (const Vec2& point : a) least = glm::min(least, point);
+    for (const Vec2& point : b) most = glm::max(most, point);
+    return least.x - most.x > reach || least.y - most.y > reach;
+}
+
 /// 0 where they overlap.
 float Gap(Convex a, Convex b) {
     using Corners = std::array<b2Vec2, b2_maxPolygonVertices>;
@@ -61,8 +69,10 @@ bool Outline::Overlaps(const Outline& other) const {
         return apart.x * apart.x + apart.y * apart.y < reach * reach;
     }
     for (std::size_t i = 0; i < CountPieces(*this); ++i)
-        for (std::size_t j = 0; j < CountPieces(other); ++j)
-            if (Gap(Piece(*this, i), Piece(other, j)) < reach) return true;
+        for (std::size_t j = 0; j < CountPieces(other); ++j) {
+            const Convex a = Piece(*this, i), b = Piece(other, j);
+            if (!IsBeyond(a, b, reach) && !IsBeyond(b, a, reach) && Gap(a, b) < reach) return true;
+        }
     return false;
 }
 
