@@ -11,10 +11,11 @@ namespace {
 
 constexpr double GlanceSeconds = 0.5; // after each tap
 constexpr double PatienceSeconds = 1.5;
+constexpr int MostStrokes = 20;
 constexpr int MostAnswersInARow = 40;
 
 /// The names of the buttons that neither spend nor show an ad, the best first.
-constexpr std::array FreeAnswers{"Claim", "Take", "Continue", "GiveUp", "Resume", "No", "Cancel", "Close", "Ok", "Outside"};
+constexpr std::array FreeAnswers{"Claim", "Continue", "GiveUp", "Resume", "No", "Cancel", "Close", "Ok", "Outside"};
 
 bool IsReached(const SceneObject& control) {
     return control.IsActiveInScene() && Sight::IsShown(control) && Sight::AimAt(control).position;
@@ -24,7 +25,7 @@ bool IsReached(const SceneObject& control) {
 
 bool Hand::Tap(SceneObject& control) {
     const Ref<SceneObject> object = &control;
-    if (control.IsActiveInScene() && control.FindInParents<ScrollView>()) driver.ScrollTo(Target::Of(control));
+    if (control.FindInParents<ScrollView>() && !driver.TryScrollTo(Target::Of(control), MostStrokes)) return false;
     if (!driver.PlayUntil([&] { return object && IsReached(*object); }, PatienceSeconds)) return false;
     driver.Press(*Sight::AimAt(control).position);
     driver.Release();

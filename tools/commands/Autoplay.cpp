@@ -3,6 +3,7 @@
 
 #include "Command.h"
 #include "autoplay/AutoPlayer.h"
+#include "standins/StandIns.h"
 
 namespace kelp {
 namespace {
@@ -31,7 +32,7 @@ void WritePlayTime(const std::filesystem::path& dataFolder, int seconds) {
 
 } // namespace
 
-KELP_COMMAND(autoplay, "[--until teleporter|end] [--seed N] [--minutes N] [--data-dir DIR] [--content DIR]",
+KELP_COMMAND(autoplay, "[--until teleporter|end] [--seed N] [--minutes N] [--data-dir DIR] [--content DIR] [--ad-breaks]",
              "Plays the game as a sensible player would, and prints the milestones (see docs/content.md).") {
     const Goal goal = ParseGoal(line.TakeOption("--until").value_or("end"));
     const int seed = line.TakeInt("--seed").value_or(1);
@@ -39,6 +40,7 @@ KELP_COMMAND(autoplay, "[--until teleporter|end] [--seed N] [--minutes N] [--dat
     DriverOptions options;
     options.dataFolder = line.TakeOption("--data-dir").value_or("");
     if (const auto folder = line.TakeOption("--content")) options.contentFolders.emplace_back(*folder);
+    const bool hasAdBreaks = line.TakeFlag("--ad-breaks");
     line.ExpectEnd();
 
     const int playedBefore = ReadPlayTime(options.dataFolder);
@@ -55,6 +57,8 @@ KELP_COMMAND(autoplay, "[--until teleporter|end] [--seed N] [--minutes N] [--dat
     AutoPlayer player(driver);
     player.onNews = print;
     if (!options.dataFolder.empty()) player.onTurn = [&] { WritePlayTime(options.dataFolder, played()); };
+    // The breaks that come unasked pay coins, so the pace is measured with an ad service that has nothing to show.
+    StandIns::SetFails("ads", !hasAdBreaks);
     driver.Start();
     const bool hasArrived = player.Play(goal, minutes ? *minutes * SecondsInAMinute : INFINITY);
     print((hasArrived ? "done: " : "time is up: ") + Progress::Summary());

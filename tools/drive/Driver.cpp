@@ -119,15 +119,20 @@ void Driver::Drag(const Target& from, const Target& to, double seconds) {
 
 void Driver::ScrollTo(const Target& target) {
     PlayUntil([&] { return !target.Objects().empty(); }, PatienceSeconds);
-    for (int strokes = 0; strokes < MaxScrollStrokes; ++strokes) {
+    if (TryScrollTo(target, MaxScrollStrokes)) return;
+    throw std::runtime_error(Format("dragging does not bring {0} into view: {1}", target, target.TakeAim().obstacle));
+}
+
+bool Driver::TryScrollTo(const Target& target, int mostStrokes) {
+    for (int strokes = 0; strokes < mostStrokes && !target.Objects().empty(); ++strokes) {
         const std::optional<Stroke> stroke = target.StrokeIntoView();
-        if (!stroke) return;
+        if (!stroke) return true;
         Press(stroke->from);
         MoveTo(stroke->to, DragSeconds);
         Play(RestBeforeReleaseSeconds);
         Release();
     }
-    throw std::runtime_error(Format("dragging does not bring {0} into view: {1}", target, target.TakeAim().obstacle));
+    return false;
 }
 
 void Driver::Press(Vec2 position) {

@@ -60,6 +60,8 @@ public:
     void Drag(const Target& from, const Target& to, double seconds = DragSeconds);
     /// Drags the list that holds the target until the target is in view.
     void ScrollTo(const Target& target);
+    /// The same, but false when that does not work within so many strokes.
+    bool TryScrollTo(const Target& target, int mostStrokes);
 
     // One finger, in pixels from the bottom left. Each takes at least one frame.
     void Press(Vec2 position);
