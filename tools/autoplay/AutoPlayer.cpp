@@ -94,9 +94,9 @@ void AutoPlayer::PlayAtHome() {
     BaseSurvey base;
     const bool isTimeToFight = base.burrow || IsTimeToFight(base);
     if (isTimeToFight && !std::exchange(hasSpent, true)) {
- Collector(hand).Collect();
- return Outfitter(hand).Improve();
-}
+        Collector(hand).Collect();
+        return Outfitter(hand).Improve();
+    }
     if (base.burrow) return EnterBurrow(*base.burrow);
     if (DoChore(base)) return;
     if (isTimeToFight) return EnterTeleporter();

@@ -32,7 +32,8 @@ void WritePlayTime(const std::filesystem::path& dataFolder, int seconds) {
 
 } // namespace
 
-KELP_COMMAND(autoplay, "[--until teleporter|end] [--seed N] [--minutes N] [--data-dir DIR] [--content DIR] [--ad-breaks]",
+KELP_COMMAND(autoplay,
+             "[--until teleporter|end] [--seed N] [--minutes N] [--data-dir DIR] [--content DIR] [--ad-breaks]",
              "Plays the game as a sensible player would, and prints the milestones (see docs/content.md).") {
     const Goal goal = ParseGoal(line.TakeOption("--until").value_or("end"));
     const int seed = line.TakeInt("--seed").value_or(1);

@@ -23,7 +23,7 @@ public:
     FightOutcome Play(double seconds = LongestFight, const std::function<bool()>& shouldStop = {});
 
     bool standsStill = false; // it only picks cards
-    int lagFrames = 0; // from seeing the stage to moving the finger
+    int lagFrames = 0;        // from seeing the stage to moving the finger
 
 private:
     void Act();
