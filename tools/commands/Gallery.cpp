@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "gallery/Gallery.h"
 #include "ui/dialogs/DialogManager.h"
+#include "ui/localization/LocalizationConfig.h"
 #include "ui/localization/LocalizationManager.h"
 
 namespace kelp {
@@ -18,7 +19,6 @@ struct Shape {
 };
 
 constexpr Shape Shapes[] = {{"9x16", {540, 960}}, {"9x20", {450, 1000}}, {"3x4", {720, 960}}};
-constexpr const char* Languages[] = {"en", "zh"};
 constexpr double SettleSeconds = 1;
 
 bool IsPictureOf(const std::string& picture, const std::string& screen) {
@@ -36,7 +36,7 @@ void ReachHome(Script& script, Driver& driver) {
     driver.Step();
 }
 
-void Photograph(const std::string& name, const char* language, const Shape& shape, const std::string& folder) {
+void Photograph(const std::string& name, const std::string& language, const Shape& shape, const std::string& folder) {
     const GalleryEntry& entry = Gallery::All().at(name);
     Driver driver({.shotsFolder = folder, .screenSize = shape.size});
     Script script(driver);
@@ -56,6 +56,13 @@ void Photograph(const std::string& name, const char* language, const Shape& shap
     if (!blemishes.empty()) throw std::runtime_error("\n    " + Join(blemishes, "\n    "));
 }
 
+std::vector<std::string> LanguageCodes() {
+    const Driver driver;
+    std::vector<std::string> codes;
+    for (const Language& language : LocalizationConfig::Instance().LanguageList) codes.push_back(language.LangaugeCode);
+    return codes;
+}
+
 void CheckEveryScreenHasAPicture() {
     const Driver driver;
     for (const std::string& screen : Resources::List("templates/Dialogs", ".json"))
@@ -65,7 +72,7 @@ void CheckEveryScreenHasAPicture() {
 
 } // namespace
 
-KELP_COMMAND(gallery, "DIR [--only NAME,NAME] [--language en|zh] [--shape 9x16|9x20|3x4]",
+KELP_COMMAND(gallery, "DIR [--only NAME,NAME] [--language CODE] [--shape 9x16|9x20|3x4]",
              "Photographs every screen in each language and shape, and reports what does not fit.") {
     const std::optional<std::string> only = line.TakeOption("--only"), onlyLanguage = line.TakeOption("--language"),
                                      onlyShape = line.TakeOption("--shape"), folder = line.TakeWord();
@@ -76,10 +83,11 @@ KELP_COMMAND(gallery, "DIR [--only NAME,NAME] [--language en|zh] [--shape 9x16|9
         return !only || std::ranges::any_of(Split(*only, ','), isNamed);
     };
 
+    const std::vector<std::string> languages = LanguageCodes();
     std::vector<std::string> failures;
     int taken = 0;
     for (const auto& [name, entry] : Gallery::All())
-        for (const char* language : Languages)
+        for (const std::string& language : languages)
             for (const Shape& shape : Shapes) {
                 if (!isWanted(name) || onlyLanguage.value_or(language) != language) continue;
                 if (onlyShape.value_or(shape.name) != shape.name) continue;
