@@ -2,6 +2,7 @@
 
 #include "Command.h"
 #include "engine/base/Log.h"
+#include "engine/device/Heap.h"
 
 namespace kelp {
 namespace {
@@ -22,6 +23,7 @@ void Run(CommandLine line) {
 } // namespace kelp
 
 int main(int count, char** arguments) {
+    kelp::PrepareHeap();
     try {
         kelp::Run(kelp::CommandLine({arguments + 1, arguments + count}));
         return EXIT_SUCCESS;

@@ -36,7 +36,7 @@ void ConnectToMachine(const Window& window) {
     });
 }
 
-void RunFrames(Engine& engine, Window& window) {
+void RunFrames(Engine& engine, Window& window, const Action& onFrameShown) {
     SteadyClock::time_point frameStart = SteadyClock::now();
     for (window.PumpEvents(); !engine.IsQuitRequested(); window.PumpEvents()) {
         if (engine.IsPaused()) {
@@ -47,6 +47,7 @@ void RunFrames(Engine& engine, Window& window) {
         const SteadyClock::time_point previous = std::exchange(frameStart, SteadyClock::now());
         engine.Frame(Seconds(frameStart - previous).count());
         window.Present();
+        Invoke(onFrameShown);
         if (engine.targetFrameRate > 0)
             std::this_thread::sleep_until(frameStart + Seconds(SleptShareOfFrame / engine.targetFrameRate));
     }
@@ -61,7 +62,7 @@ void Launch(const LaunchOptions& options) {
     EchoLog();
     ConnectToMachine(window);
     engine.LoadScene(StartScene);
-    RunFrames(engine, window);
+    RunFrames(engine, window, options.onFrameShown);
 }
 
 void EchoLog() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "engine/base/Math.h"
@@ -13,6 +14,7 @@ inline constexpr const char* StartScene = "Loading";
 struct LaunchOptions {
     std::filesystem::path dataFolder;
     std::optional<Vec2Int> windowSize;
+    std::function<void()> onFrameShown;
 };
 
 /// Plays the game in a window until the player quits. Throws, with a line for the player, if it cannot start.

@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/Installation.h"
 #include "app/Launch.h"
+#include "engine/device/Heap.h"
 #include "engine/device/Window.h"
 
 namespace kelp {
@@ -38,6 +39,7 @@ void Run(CommandLine line) {
 } // namespace kelp
 
 int main(int count, char** arguments) {
+    kelp::PrepareHeap();
     try {
         kelp::Run(kelp::CommandLine({arguments + 1, arguments + count}));
         return EXIT_SUCCESS;

@@ -1,4 +1,3 @@
-#include <chrono>
 #include <cstdio>
 
 #include "app/Installation.h"
@@ -15,17 +14,18 @@ constexpr int ScrollFrames = 60;
 /// The time of a tap includes the few frames that it takes.
 void PrintTap(Driver& driver, const char* name, const std::string& target) {
     const Vec2 place = driver.Reach(Target::Path(target));
-    const auto start = std::chrono::steady_clock::now();
+    Stopwatch watch(TimeBase::Wall);
     driver.Press(place);
     driver.Release();
-    const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
-    std::printf("bag.%s_ms %.1f\n", name, taken.count());
+    std::printf("bag.%s_ms %.1f\n", name, watch.Stop());
 }
 
 } // namespace
 
 // The equipment page with a large bag: opening it for the first time, scrolling, loading a piece, the merge screen.
 KELP_BENCH(bag) {
+    Driver driver({.screenSize = BenchScreen});
+    Script script(driver);
     script.RunFile(Installation::ContentFolder().parent_path() / "tests/scenarios/saves/mid.play");
     script.Run("start\nwait until scene Game\ntap GiftPackDialog/Close\nwait 1");
     for (int i = 0; i < Pieces; ++i) {

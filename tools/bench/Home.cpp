@@ -1,4 +1,3 @@
-#include "app/Installation.h"
 #include "bench/Bench.h"
 #include "engine/scene/Transform.h"
 #include "home/actor/BuildActorManager.h"
@@ -15,8 +14,9 @@ constexpr int FramesInEachArea = 300;
 
 // The finished base with every store full, seen from each of its areas. The figures are those of the worst view.
 KELP_BENCH(home) {
-    script.RunFile(Installation::ContentFolder().parent_path() / "tests/scenarios/saves/finished.play");
-    script.Run("start\nwait until scene Game\ntap GiftPackDialog/Close\nwait 3");
+    Driver driver({.screenSize = BenchScreen});
+    Script script(driver);
+    StartAtFinishedBase(script);
     Transform& rover = BuildActorManager::Instance().GetActiveActor()->GetTransform();
     FrameCost worst;
     for (const Vec3& place : AreaMiddles) {

@@ -1,7 +1,6 @@
 #include <box2d/box2d.h>
 
-#include <ctime>
-#include <iostream>
+#include <cstdio>
 
 #include "bench/Bench.h"
 #include "engine/base/Random.h"
@@ -14,6 +13,7 @@
 #include "shooter/levels/EnemySpawner.h"
 #include "shooter/mecha/Player.h"
 #include "shooter/stage/Constant.h"
+#include "shooter/stage/GameManager.h"
 #include "shooter/stage/STGMain.h"
 #include "shooter/values/EntityData.h"
 
@@ -98,63 +98,42 @@ void SetStage(int enemies) {
     }
 }
 
-/// Adds up this thread's processor time, which leaves out the waits that a busy machine imposes.
-class Stopwatch : public Tracked {
-public:
-    void Start() { started = Now(); }
-    void Stop() { laps.push_back(Now() - started); }
-    /// Of the laps after the crowd had gathered.
-    double MedianMs() const {
-        std::vector<double> measured(laps.end() - MeasuredSteps, laps.end());
-        std::ranges::sort(measured);
-        return measured[MeasuredSteps / 2];
-    }
-
-private:
-    static double Now() {
-        timespec time;
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-    }
-
-    double started = 0;
-    std::vector<double> laps;
-};
-
-/// The step is the fixed one: enemies, bullets, mecha, physics, and every contact with what it sets off. The frame
-/// round it adds tweens, routines and the save. The two worlds take turns, so that other work on the machine slows both
-/// alike.
+/// A step is a whole frame of that length: enemies, bullets, mecha, physics, contacts, tweens, routines, the display
+/// and the save. The two worlds take turns, so that other work on the machine slows both alike.
 void CompareSteps(Driver& driver, int enemies) {
     StartInFight(driver, Level);
     SetStage(enemies);
     BareHorde bareHorde;
-    Stopwatch frame, step, bare;
-    Engine& engine = Engine::Current();
-    engine.On(Phase::Input).Subscribe(step, [&] { step.Start(); });
-    engine.On(Phase::AfterFixedStep).Subscribe(step, [&] { step.Stop(); });
-    for (int i = 0; i < GatheringSteps + MeasuredSteps; ++i) {
-        frame.Start();
-        engine.Frame(Time::FixedStep);
-        frame.Stop();
-        bare.Start();
-        bareHorde.Step();
-        bare.Stop();
+    Stopwatch step(TimeBase::ThisThread), bare(TimeBase::ThisThread);
+    for (const int steps : {GatheringSteps, MeasuredSteps}) {
+        step.ForgetLaps();
+        bare.ForgetLaps();
+        for (int i = 0; i < steps; ++i) {
+            step.Start();
+            Engine::Current().Frame(Time::FixedStep);
+            step.Stop();
+            bare.Start();
+            bareHorde.Step();
+            bare.Stop();
+        }
     }
+    if (!GameManager::Instance().IsPlaying()) throw std::runtime_error("the stage stood still while it was measured");
     const auto print = [enemies](const char* name, double figure) {
-        std::cout << Format("horde.{0}_{1} {2:0.00}\n", name, enemies, figure);
+        std::printf("horde.%s_%d %.2f\n", name, enemies, figure);
     };
-    print("bare_ms", bare.MedianMs());
-    print("step_ms", step.MedianMs());
-    print("ratio", step.MedianMs() / bare.MedianMs());
-    print("frame_ratio", frame.MedianMs() / bare.MedianMs());
+    print("bare_ms", bare.Median());
+    print("step_ms", step.Median());
+    print("ratio", step.Median() / bare.Median());
 }
 
 } // namespace
 
 // Chasers that do not die, round a mecha that fires every weapon.
 KELP_BENCH(horde) {
+    Driver driver({.screenSize = BenchScreen});
     CompareSteps(driver, 500);
     FrameCost::Measure(driver, MeasuredSteps).Print("horde");
+    std::printf("horde.rss_mb %.0f\n", Memory::PeakResident());
     driver.Quit();
     CompareSteps(driver, 2000);
 }

@@ -1,14 +1,12 @@
 #include <cstdio>
 
 #include "Command.h"
-#include "app/Installation.h"
 #include "engine/base/Resources.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Scene.h"
 #include "gallery/Gallery.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/localization/LocalizationConfig.h"
-#include "ui/localization/LocalizationManager.h"
 
 namespace kelp {
 namespace {
@@ -19,33 +17,14 @@ struct Shape {
 };
 
 constexpr Shape Shapes[] = {{"9x16", {540, 960}}, {"9x20", {450, 1000}}, {"3x4", {720, 960}}};
-constexpr double SettleSeconds = 1;
 
 bool IsPictureOf(const std::string& picture, const std::string& screen) {
     return picture == screen || picture.starts_with(screen + "_");
 }
 
-/// Plays until the home base has settled, and closes whatever it opened by itself.
-void ReachHome(Script& script, Driver& driver) {
-    script.Run("start\nwait until scene Game\nwait 2", "reaching the home base");
-    while (!DialogManager::Instance().ListActiveDialog.empty()) {
-        Dialog& dialog = *DialogManager::Instance().ListActiveDialog.back();
-        dialog.OnClose = nullptr;
-        dialog.DeactivateDirectly();
-    }
-    driver.Step();
-}
-
 void Photograph(const std::string& name, const std::string& language, const Shape& shape, const std::string& folder) {
-    const GalleryEntry& entry = Gallery::All().at(name);
     Driver driver({.shotsFolder = folder, .screenSize = shape.size});
-    Script script(driver);
-    const std::filesystem::path saves = Installation::ContentFolder().parent_path() / "tests/scenarios/saves";
-    if (*entry.save) script.RunFile(saves / Format("{0}.play", entry.save));
-    script.Run(Format("preset {0} \"{1}\"", LocalizationModel::CurrentLangSaveKey, language));
-    ReachHome(script, driver);
-    entry.show(script, driver);
-    driver.Play(SettleSeconds);
+    Gallery::All().at(name).Stage(driver, language);
     const std::string picture = Format("{0}-{1}-{2}", name, language, shape.name);
     driver.Screenshot(picture);
 

@@ -78,6 +78,7 @@ void Driver::Step(int frames) {
             Clock::Jump(TimeSpan::FromSeconds(FrameSeconds));
         else
             engine->Frame(FrameSeconds);
+        OnFrame.Raise();
         ThrowOnFaults();
     }
 }

@@ -77,6 +77,9 @@ public:
 
     static void ThrowOnFaults();
 
+    /// Raised after every frame, through restarts too.
+    Event<> OnFrame;
+
 private:
     void BeginRun(DateTime time, const Device& device);
 

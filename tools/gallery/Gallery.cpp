@@ -1,5 +1,8 @@
 #include "gallery/Gallery.h"
 
+#include "app/Installation.h"
+#include "ui/dialogs/DialogManager.h"
+#include "ui/localization/LocalizationManager.h"
 #include "drive/Sight.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
@@ -11,6 +14,7 @@ namespace {
 
 constexpr float SmallestText = 29.5f; // canvas units
 constexpr float EdgeTolerance = 2;    // pixels
+constexpr double SettleSeconds = 1;
 
 bool IsOffScreen(const UiRect& rect) {
     const Rect box = ScreenRectOf(rect);
@@ -32,7 +36,32 @@ bool IsOnScreenCanvas(const SceneObject& object) {
     return canvas && !canvas->IsInWorld();
 }
 
+/// Plays until the home base has settled, and closes whatever it opened by itself.
+void ReachHome(Script& script, Driver& driver) {
+    script.Run("start\nwait until scene Game\nwait 2", "reaching the home base");
+    CloseDialogs();
+    driver.Step();
+}
+
 } // namespace
+
+void CloseDialogs() {
+    while (!DialogManager::Instance().ListActiveDialog.empty()) {
+        Dialog& dialog = *DialogManager::Instance().ListActiveDialog.back();
+        dialog.OnClose = nullptr;
+        dialog.DeactivateDirectly();
+    }
+}
+
+void GalleryEntry::Stage(Driver& driver, const std::string& language) const {
+    Script script(driver);
+    const std::filesystem::path saves = Installation::ContentFolder().parent_path() / "tests/scenarios/saves";
+    if (*save) script.RunFile(saves / Format("{0}.play", save));
+    script.Run(Format("preset {0} \"{1}\"", LocalizationModel::CurrentLangSaveKey, language));
+    ReachHome(script, driver);
+    show(script, driver);
+    driver.Play(SettleSeconds);
+}
 
 std::vector<std::string> FindBlemishes() {
     std::vector<std::string> blemishes;

@@ -15,11 +15,17 @@ namespace kelp {
     static void ShowInGallery_##name([[maybe_unused]] ::kelp::Script& script, [[maybe_unused]] ::kelp::Driver& driver)
 
 struct GalleryEntry {
+    /// Starts the game and plays until the picture is ready to be taken.
+    void Stage(Driver& driver, const std::string& language) const;
+
     const char* save;
     void (*show)(Script&, Driver&);
 };
 
 using Gallery = Table<GalleryEntry>;
+
+/// Closes every open screen at once, without whatever would follow it.
+void CloseDialogs();
 
 /// What is wrong with the interface as it stands: texts without a tag, glyph or room, and controls off the screen.
 std::vector<std::string> FindBlemishes();

@@ -10,15 +10,6 @@ std::uint64_t KeyOf(unsigned lowerSerial, unsigned higherSerial) {
     return std::uint64_t{lowerSerial} << 32 | higherSerial;
 }
 
-/// Walks a list that is sorted by key, answering for ever greater keys whether it holds the same contact.
-template <class Contact>
-auto Seeker(const std::vector<Contact>& list) {
-    return [next = list.begin(), end = list.end()](const Contact& wanted) mutable {
-        while (next != end && next->key < wanted.key) ++next;
-        return next != end && next->key == wanted.key && next->isTrigger == wanted.isTrigger;
-    };
-}
-
 } // namespace
 
 bool Contacts::Contact::IsIntact() const {
@@ -27,26 +18,43 @@ bool Contacts::Contact::IsIntact() const {
 
 void Contacts::Add(Collider& a, Collider& b, bool isTrigger) {
     const auto [first, second] = a.serial < b.serial ? std::pair(&a, &b) : std::pair(&b, &a);
-    found.push_back({KeyOf(first->serial, second->serial), first, second, isTrigger});
+    const std::uint64_t key = KeyOf(first->serial, second->serial);
+    auto known = touching.find(key);
+    if (known != touching.end() && known->second.isTrigger == isTrigger) {
+        if (std::exchange(known->second.isFound, true)) return; // a chain touches piece by piece
+        const unsigned stay = 1u << (isTrigger ? ContactListener::TriggerStay : ContactListener::CollisionStay);
+        if (!a.MayHear(stay) && !b.MayHear(stay)) return;
+    } else {
+        if (known != touching.end()) ended.push_back(known->second); // it has become a contact of the other kind
+        known = touching.insert_or_assign(key, Contact{key, first, second, isTrigger}).first;
+    }
+    heard.push_back(&known->second);
+}
+
+template <class Test>
+void Contacts::EndIf(Test hasEnded) {
+    for (auto entry = touching.begin(); entry != touching.end();) {
+        const bool ends = hasEnded(entry->second);
+        if (ends) ended.push_back(entry->second);
+        entry = ends ? touching.erase(entry) : std::next(entry);
+    }
+    std::ranges::sort(ended, {}, &Contact::key);
+    for (const Contact& contact : ended) TellExit(contact);
+    ended.clear();
 }
 
 void Contacts::Deliver() {
-    std::ranges::sort(found, {}, &Contact::key);
-    found.erase(std::ranges::unique(found, {}, &Contact::key).begin(), found.end()); // a chain touches piece by piece
-    before.swap(touching);
-    touching.clear();
-
     delivering = true;
-    auto goesOn = Seeker(found);
-    for (const Contact& contact : before)
-        if (!goesOn(contact)) TellExit(contact);
-    auto wasTouching = Seeker(before);
-    for (const Contact& contact : found) {
-        const bool isNew = !wasTouching(contact), isIntact = contact.IsIntact();
-        if (isIntact || !isNew) touching.push_back(contact);
-        if (isIntact) TellTouch(contact, isNew);
+    anyDisabled = false; // what was disabled before this step has not been found in it
+    EndIf([](Contact& contact) { return !std::exchange(contact.isFound, false); });
+    std::ranges::sort(heard, {}, &Contact::key);
+    for (Contact* contact : heard) {
+        if (contact->IsIntact())
+            TellTouch(*contact, std::exchange(contact->isNew, false));
+        else if (contact->isNew)
+            touching.erase(std::uint64_t{contact->key});
     }
-    found.clear();
+    heard.clear();
     delivering = false;
     EndLost();
 }
@@ -54,13 +62,7 @@ void Contacts::Deliver() {
 void Contacts::EndLost() {
     if (delivering || Engine::Current().IsQuitting()) return;
     delivering = true;
-    while (std::exchange(anyDisabled, false)) {
-        std::erase_if(touching, [](const Contact& contact) {
-            if (contact.IsIntact()) return false;
-            TellExit(contact);
-            return true;
-        });
-    }
+    while (std::exchange(anyDisabled, false)) EndIf([](const Contact& contact) { return !contact.IsIntact(); });
     delivering = false;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "engine/physics/Collider.h"
 
 namespace kelp {
@@ -23,14 +25,20 @@ private:
         std::uint64_t key; // the two serials, lower first
         Ref<Collider> first, second;
         bool isTrigger;
+        bool isNew = true;
+        bool isFound = true; // in this step
     };
 
+    /// Forgets the contacts that pass the test, and tells their exits.
+    template <class Test>
+    void EndIf(Test hasEnded);
     static void TellExit(const Contact& contact);
     static void TellTouch(const Contact& contact, bool isNew);
 
-    std::vector<Contact> touching; // sorted by key
-    std::vector<Contact> found;    // in this step
-    std::vector<Contact> before;   // kept for its memory
+    // Listeners are told in the order of the keys. Most contacts of a crowd go on unheard, and are never sorted.
+    std::unordered_map<std::uint64_t, Contact> touching;
+    std::vector<Contact*> heard; // those of this step that are new, or whose staying someone listens for
+    std::vector<Contact> ended;
     bool delivering = false;
     bool anyDisabled = false;
 };

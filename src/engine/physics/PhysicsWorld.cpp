@@ -55,10 +55,18 @@ bool PhysicsWorld::ShouldCollide(b2Fixture* a, b2Fixture* b) {
     return first.plane == second.plane && layerTable.Meet(first.layer, second.layer);
 }
 
+bool PhysicsWorld::HasObstacles() const {
+    return ground->GetFixtureList() || std::ranges::any_of(bodies, [](const Body* body) {
+               return body->simulated->GetType() != b2_dynamicBody && body->simulated->GetFixtureList();
+           });
+}
+
 void PhysicsWorld::Step() {
     if (!isRunning) return;
     for (Body* body : bodies) body->BeforeStep();
     for (Collider* collider : colliders) collider->BeforeStep();
+    // Box2D guards only what does not yield against being passed through, but searches every contact to find it.
+    world.SetContinuousPhysics(HasObstacles());
     world.Step(Time::FixedStep, VelocityIterations, PositionIterations);
     for (Body* body : bodies) body->AfterStep();
     SortIntoLayers();
@@ -71,6 +79,7 @@ void PhysicsWorld::SortIntoLayers() {
     for (Layer& layer : layers) {
         layer.extents.clear();
         layer.triggers.clear();
+        layer.whole = {Vec2(INFINITY), Vec2(-INFINITY), nullptr};
         layer.widest = 0;
         layer.searches = 0;
     }
@@ -80,8 +89,10 @@ void PhysicsWorld::SortIntoLayers() {
         if (!std::isfinite(outline.min.x + outline.max.y)) continue;
         Layer& layer = layers.at(collider->layer);
         layer.extents.push_back({outline.min, outline.max, collider});
+        layer.whole.min = glm::min(layer.whole.min, outline.min);
+        layer.whole.max = glm::max(layer.whole.max, outline.max);
         layer.widest = std::max(layer.widest, outline.max.x - outline.min.x);
-        if (collider->isTrigger) layer.triggers.push_back(collider);
+        if (collider->isTrigger) layer.triggers.push_back(layer.extents.back());
     }
 }
 
@@ -102,21 +113,22 @@ void PhysicsWorld::FindTriggerContacts() {
         for (std::uint32_t partners = layerTable.PartnersOf(number); partners != 0; partners &= partners - 1) {
             Layer& partner = layers[std::countr_zero(partners)];
             if (partner.extents.empty()) continue;
-            for (Collider* trigger : layers[number].triggers) FindOverlaps(*trigger, partner);
+            for (const Extent& trigger : layers[number].triggers)
+                if (trigger.Meets(partner.whole)) FindOverlaps(trigger, partner);
         }
     }
 }
 
-void PhysicsWorld::FindOverlaps(Collider& trigger, Layer& layer) {
+void PhysicsWorld::FindOverlaps(const Extent& box, Layer& layer) {
     const auto leftEdge = [](const Extent& extent) { return extent.min.x; };
     if (++layer.searches == FewSearches) std::ranges::sort(layer.extents, {}, leftEdge);
-    const Vec2 min = trigger.outline.min, max = trigger.outline.max;
+    Collider& trigger = *box.collider;
     std::span<const Extent> near = layer.extents;
     if (layer.searches >= FewSearches)
-        near = {std::ranges::lower_bound(near, min.x - layer.widest, {}, leftEdge),
-                std::ranges::upper_bound(near, max.x, {}, leftEdge)};
+        near = {std::ranges::lower_bound(near, box.min.x - layer.widest, {}, leftEdge),
+                std::ranges::upper_bound(near, box.max.x, {}, leftEdge)};
     for (const Extent& extent : near) {
-        if (extent.min.y > max.y || extent.max.y < min.y || extent.min.x > max.x || extent.max.x < min.x) continue;
+        if (!extent.Meets(box)) continue;
         Collider& other = *extent.collider;
         if (other.isTrigger && other.serial <= trigger.serial) continue; // the other one finds this pair
         if (trigger.CanMeet(other) && trigger.outline.Overlaps(other.outline)) contacts.Add(trigger, other, true);

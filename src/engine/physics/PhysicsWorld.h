@@ -30,22 +30,29 @@ public:
 private:
     /// A collider's box, kept beside the others of its layer for quick searching.
     struct Extent {
+        /// Without branches, which a crowd makes impossible to predict.
+        bool Meets(const Extent& other) const {
+            return (min.x <= other.max.x) & (max.x >= other.min.x) & (min.y <= other.max.y) & (max.y >= other.min.y);
+        }
+
         Vec2 min, max;
         Collider* collider;
     };
     struct Layer {
         std::vector<Extent> extents; // sorted by left edge once it has been searched often
-        std::vector<Collider*> triggers;
+        std::vector<Extent> triggers;
+        Extent whole; // the box round all its extents
         float widest = 0;
         std::size_t searches = 0; // in this step
     };
 
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+    bool HasObstacles() const;
     void Step();
     void SortIntoLayers();
     void FindCollisions();
     void FindTriggerContacts();
-    void FindOverlaps(Collider& trigger, Layer& layer);
+    void FindOverlaps(const Extent& box, Layer& layer);
 
     LayerTable layerTable = LayerTable::Load();
     b2World world{b2Vec2(0, 0)};

@@ -20,22 +20,27 @@ public:
         const unsigned* epoch = nullptr; // lives in the owner
         unsigned startEpoch = 0;
         bool stopped = false;
-        Wait wait;
-        int waitFrame = 0;  // the frame in which the wait began
-        double dueTime = 0; // of a wait in seconds
     };
 
     /// With an `epoch`, a counter inside the owner, the routine also stops as soon as that counter changes.
     RoutineHandle Start(Owner owner, Routine routine, const unsigned* epoch = nullptr);
     /// Steps the routines that are due at this moment of the frame.
     void Run(Moment moment);
-    void Clear() { tasks.clear(); }
+    void Clear() { entries.clear(); }
     int CountRunning() const;
 
 private:
-    static void Step(Task& task);
+    /// A task beside what it waits for, so that passing over thousands of sleeping ones touches none of them.
+    struct Entry {
+        std::unique_ptr<Task> task;
+        Wait::Kind wait = Wait::Kind::Frame;
+        int waitFrame = 0;  // the frame in which the wait began
+        double dueTime = 0; // of a wait in seconds
+    };
 
-    std::vector<std::unique_ptr<Task>> tasks;
+    void Step(std::size_t index);
+
+    std::vector<Entry> entries;
 };
 
 } // namespace kelp

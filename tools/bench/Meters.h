@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/Ref.h"
+
+namespace kelp {
+
+/// The clocks that a benchmark may go by. Processor time leaves out the waits that a busy machine imposes, and also
+/// those for the disk.
+enum class TimeBase { Wall, ThisThread, AllThreads };
+
+/// Times laps, in milliseconds.
+class Stopwatch : public Tracked {
+public:
+    explicit Stopwatch(TimeBase base) : base(base) { Start(); }
+
+    void Start() { started = Now(); }
+    /// Notes the time since the start, and returns it.
+    double Stop() { return laps.emplace_back(Now() - started); }
+    void ForgetLaps() { laps.clear(); }
+    double Median() const;
+
+private:
+    double Now() const;
+
+    TimeBase base;
+    double started = 0;
+    std::vector<double> laps;
+};
+
+/// This process's memory, in megabytes.
+namespace Memory {
+double Resident();
+double PeakResident();
+/// Allocated and not yet freed.
+double InUse();
+} // namespace Memory
+
+} // namespace kelp
