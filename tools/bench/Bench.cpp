@@ -6,11 +6,11 @@
 #include "Command.h"
 #include "app/Installation.h"
 #include "core/app/App.h"
+#include "engine/render/Renderer.h"
 #include "fight/entry/GameFightSystem.h"
 #include "fight/results/GameFailDialog.h"
 #include "gallery/Gallery.h"
 #include "ui/dialogs/DialogManager.h"
-#include "engine/render/Renderer.h"
 
 namespace kelp {
 namespace {

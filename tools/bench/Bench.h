@@ -7,8 +7,8 @@
 namespace kelp {
 
 /// Adds a benchmark to `kelpwood-dev bench`. The body that follows plays the game and prints its figures.
-#define KELP_BENCH(name) \
-    static void RunBench_##name(); \
+#define KELP_BENCH(name)                                                                  \
+    static void RunBench_##name();                                                        \
     static const bool isBenchAdded_##name = ::kelp::Benches::Add(#name, RunBench_##name); \
     static void RunBench_##name()
 
@@ -26,7 +26,7 @@ struct FrameCost {
     double frameMs = 0; // without drawing
     double drawnMs = 0;
     double drawnProcessorMs = 0; // of all threads together: a software driver shares it out among the cores
-    int drawCalls = 0; // the most in any frame
+    int drawCalls = 0;           // the most in any frame
     std::size_t triangles = 0;
 
     /// Plays that many frames without drawing, then a tenth as many with.

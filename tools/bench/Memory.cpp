@@ -21,7 +21,8 @@ KELP_BENCH(memory) {
         PlayShortFight(script, FightSeconds, [&] { driver.Photograph(); });
         driver.Photograph();
         if (fight % FightsBetweenReadings != 0) continue;
-        std::printf("memory.heap_mb_%d %.1f\nmemory.rss_mb_%d %.0f\n", fight, Memory::InUse(), fight, Memory::Resident());
+        std::printf("memory.heap_mb_%d %.1f\nmemory.rss_mb_%d %.0f\n", fight, Memory::InUse(), fight,
+                    Memory::Resident());
     }
 }
 

@@ -1,4 +1,3 @@
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -6,6 +5,7 @@
 #include <iostream>
 #include <thread>
 
+#include "ChildProcess.h"
 #include "Command.h"
 #include "autoplay/AutoPlayer.h"
 #include "core/save/SavedText.h"
@@ -22,13 +22,7 @@ constexpr int KillsBetweenProofs = 20;
 constexpr double DaysLater = 1; // than the first start, which is later than any autoplayer gets
 
 pid_t StartAutoplay(const std::filesystem::path& folder, int seed) {
-    const std::string seedText = ToText(seed);
-    const char* arguments[] = {"kelpwood-dev", "autoplay",     "--seed", seedText.c_str(),
-                               "--data-dir",   folder.c_str(), nullptr};
-    pid_t process = 0;
-    if (posix_spawn(&process, "/proc/self/exe", nullptr, nullptr, const_cast<char**>(arguments), environ) != 0)
-        throw std::runtime_error("the autoplayer cannot be started");
-    return process;
+    return StartSelf({"autoplay", "--seed", ToText(seed), "--data-dir", folder});
 }
 
 double ProcessorSecondsOf(pid_t process) {

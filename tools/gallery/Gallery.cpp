@@ -1,13 +1,13 @@
 #include "gallery/Gallery.h"
 
 #include "app/Installation.h"
-#include "ui/dialogs/DialogManager.h"
-#include "ui/localization/LocalizationManager.h"
 #include "drive/Sight.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/Scene.h"
+#include "ui/dialogs/DialogManager.h"
+#include "ui/localization/LocalizationManager.h"
 
 namespace kelp {
 namespace {

@@ -24,7 +24,8 @@ RoutineHandle Scheduler::Start(Owner owner, Routine routine, const unsigned* epo
 }
 
 void Scheduler::Run(Moment moment) {
-    const auto isDue = [moment, frame = Time::FrameCount(), now = Time::Now(), realNow = Time::RealNow()](const Entry& entry) {
+    const auto isDue = [moment, frame = Time::FrameCount(), now = Time::Now(),
+                        realNow = Time::RealNow()](const Entry& entry) {
         if (entry.wait == Wait::Kind::FixedStep) return moment == Moment::FixedStep;
         if (entry.wait == Wait::Kind::EndOfFrame) return moment == Moment::EndOfFrame;
         if (moment != Moment::Frame || entry.waitFrame == frame) return false;
@@ -33,7 +34,8 @@ void Scheduler::Run(Moment moment) {
     // By index, and only those here now: a step may start further routines.
     for (std::size_t i = 0, count = entries.size(); i < count; ++i)
         if (isDue(entries[i]) && entries[i].task->IsRunning()) Step(i);
-    if (moment == Moment::EndOfFrame) std::erase_if(entries, [](const Entry& entry) { return !entry.task->IsRunning(); });
+    if (moment == Moment::EndOfFrame)
+        std::erase_if(entries, [](const Entry& entry) { return !entry.task->IsRunning(); });
 }
 
 void Scheduler::Step(std::size_t index) {
