@@ -6,6 +6,7 @@
 #include "app/Installation.h"
 #include "engine/audio/Speaker.h"
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "engine/device/Desktop.h"
 #include "engine/device/Machine.h"
 #include "engine/device/SaveStore.h"
@@ -22,6 +23,16 @@ using Seconds = std::chrono::duration<double>;
 constexpr double NetworkCheckSeconds = 2;
 // Waking a little early leaves the last word to a display that refreshes at the target rate.
 constexpr double SleptShareOfFrame = 0.98;
+
+/// Log lines carry colour tags for the log console; a terminal would show them as they stand.
+std::string WithoutColorTags(std::string text) {
+    for (std::size_t open = text.find("<color="); open != std::string::npos; open = text.find("<color=", open)) {
+        const std::size_t close = text.find('>', open);
+        if (close == std::string::npos) break;
+        text.erase(open, close - open + 1);
+    }
+    return ReplaceAll(std::move(text), "</color>", "");
+}
 
 void ConnectToMachine(const Window& window) {
     Machine::Describe(Device::Current());
@@ -67,7 +78,7 @@ void Launch(const LaunchOptions& options) {
 
 void EchoLog() {
     Log::OnMessage().Subscribe(Owner(), [](LogLevel level, const std::string& text) {
-        std::fprintf(stderr, "%s: %s\n", ToText(level).c_str(), text.c_str());
+        std::fprintf(stderr, "%s: %s\n", ToText(level).c_str(), WithoutColorTags(text).c_str());
     });
 }
 
