@@ -3,6 +3,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <stdexcept>
 
 #include "engine/base/Strings.h"
 

@@ -59,7 +59,7 @@ Sprite::Source Load(std::string_view path) {
 KELP_CONTENT_CHECK(Sprites) {
     constexpr int TrialSize = 8; // pixels
     for (const std::string& path : Sprite::List()) {
-        Guarded(FileOf(path).c_str(), [&] { Picture::FromSvg(Sprite(path).Facts().svg, TrialSize, TrialSize); });
+        Guarded(FileOf(path), [&] { Picture::FromSvg(Sprite(path).Facts().svg, TrialSize, TrialSize); });
     }
 }
 
