@@ -7,6 +7,9 @@ namespace kelp {
 /// The wallet. Earners and spenders call Add on a cell; a spender tests the balance first.
 class AppCurrencyModel : public Tracked {
 public:
+    /// A balance damaged below 0 in the save opens as 0.
+    AppCurrencyModel();
+
     /// "999", "1.0K", "12.9K": cut off, never rounded up.
     static std::string GetFormatStr(int value);
 

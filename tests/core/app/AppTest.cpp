@@ -2,6 +2,7 @@
 #include "core/app/BasicCheck.h"
 #include "core/app/RemoteControlSystem.h"
 #include "core/events/MessageCenter.h"
+#include "core/save/Storage.h"
 #include "support/EngineTest.h"
 #include "support/Recorders.h"
 
@@ -121,6 +122,24 @@ TEST_F(AppTest, RemoteSwitchesKeepTheLastFetch) {
     EXPECT_EQ(GetSystem<RemoteControlSystem>().GetDebugString(),
               "CanShowAutoAD:False\nCanReliveForFighting:True\nAutoADType:1\nLevelDataBranch:1\n"
               "AutoADType1TimeOffset:120\nAutoADType2TimeOffset:180\n");
+}
+
+TEST_F(AppTest, ABalanceDamagedBelowZeroOpensAsZero) {
+    const auto balances = [] {
+        AppCurrencyModel& wallet = App::Instance().CurrencyModel;
+        return std::array{&wallet.Coin,           &wallet.Gem,       &wallet.Diamond,
+                          &wallet.ZhuangBeiMoney, &wallet.SilverKey, &wallet.GoldenKey};
+    };
+    const std::array saved{-5, 7, INT_MIN, 0, -1, 3};
+    for (std::size_t i = 0; i < saved.size(); ++i) balances()[i]->SetValue(saved[i]);
+    Restart();
+    std::vector<int> opened, stored;
+    for (const PersistenceData<int>* balance : balances()) {
+        opened.push_back(balance->Value());
+        stored.push_back(Storage::Instance().GetInt(balance->GetKey()));
+    }
+    EXPECT_THAT(opened, ElementsAre(0, 7, 0, 0, 0, 3));
+    EXPECT_EQ(stored, opened);
 }
 
 TEST(AppCurrencyModelTest, ThousandsAreCutOff) {
