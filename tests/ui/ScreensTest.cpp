@@ -88,6 +88,22 @@ TEST_F(ScreensTest, LaterScreensStandHigherAndOnlyClosedOnesAreDropped) {
     EXPECT_THAT([&] { manager.GetDialog("Nowhere"); }, testing::ThrowsMessage<DataError>(HasSubstr("Dialogs/Nowhere")));
 }
 
+TEST_F(ScreensTest, OrdinaryScreensStayBelowTopMostOnesHoweverOftenTheyOpen) {
+    const Ref<Dialog> waiting = GetDialog<WaitingDialog>(), settings = GetDialog<SettingDialog>();
+    Dialog& notice = DialogManager::Instance().GetDialog("OfflineRewardNoticeDialog");
+    waiting->Activate();
+    settings->Activate();
+    int misplaced = 0;
+    for (int showing = 0; showing < 1000; ++showing) {
+        notice.Activate();
+        const int order = notice.FixedGetCanvas().sortingOrder;
+        misplaced += order <= settings->FixedGetCanvas().sortingOrder || order >= 900;
+        notice.DeactivateDirectly();
+    }
+    EXPECT_EQ(misplaced, 0);
+    EXPECT_EQ(waiting->FixedGetCanvas().sortingOrder, 900);
+}
+
 TEST_F(ScreensTest, TheWarningCallsBackAndThenClosesItself) {
     WarningDialog& warning = GetDialog<WarningDialog>();
     std::optional<bool> wasOpen;

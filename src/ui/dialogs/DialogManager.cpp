@@ -3,6 +3,7 @@
 #include "core/config/VDebug.h"
 #include "core/helpers/EngineExtension.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/scene/Templates.h"
 
 namespace kelp {
@@ -45,6 +46,16 @@ void DialogManager::ClearAllDialog() {
         if (!dialog->Object().IsActiveSelf()) dialog->Object().Destroy();
     std::erase_if(_pool, [](const auto& entry) { return entry.second->Object().IsDoomed(); });
     if (_pool.empty()) NowSortingOrder = FirstSortingOrder;
+}
+
+void DialogManager::AddSortOrder() {
+    if (NowSortingOrder + 1 >= MaxSortingOrder) {
+        NowSortingOrder = FirstSortingOrder;
+        for (const Ref<Dialog>& dialog : ListActiveDialog)
+            if (int& order = dialog->FixedGetCanvas().sortingOrder; order > 0 && order < MaxSortingOrder)
+                order = ++NowSortingOrder;
+    }
+    ++NowSortingOrder;
 }
 
 void OpenDialogButton::AfterRead(const DataReader& reader) const {

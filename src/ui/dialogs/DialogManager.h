@@ -31,7 +31,9 @@ public:
     bool HaveActiveDialog() const;
     /// Drops the screens that are not open.
     void ClearAllDialog();
-    void AddSortOrder() { ++NowSortingOrder; }
+    /// Ordinary screens stay below the top-most ones: when the counter would reach them, the open ordinary screens
+    /// are numbered again from the bottom, in the order in which they were opened.
+    void AddSortOrder();
 
     /// The screens that are shown or still hiding, oldest first.
     std::vector<Ref<Dialog>> ListActiveDialog;
