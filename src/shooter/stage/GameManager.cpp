@@ -1,6 +1,7 @@
 #include "shooter/stage/GameManager.h"
 
 #include "core/app/App.h"
+#include "engine/device/SaveStore.h"
 #include "engine/scene/Templates.h"
 #include "fight/equipment/EquipSystem.h"
 #include "shooter/abilities/AbilityDataConfig.h"
@@ -82,6 +83,11 @@ bool GameManager::TryGetTemplate(const std::string& nm, SceneObject*& obj) const
     const auto found = templates.find(nm);
     obj = found == templates.end() ? nullptr : found->second.Get();
     return obj != nullptr;
+}
+
+void GameManager::OnDestroy() {
+    templates.clear();
+    if (SaveStore* store = FindPerRun<SaveStore>()) store->Flush();
 }
 
 void GameManager::OnFrame() {

@@ -62,6 +62,8 @@ public:
 private:
     void HandleAwake() override;
     void OnFrame() override;
+    /// At the end of the run: the last commit of the save waits for the disk.
+    void OnDestroy() override;
 
     void Initialize();
     Routine LoadGameRes();
