@@ -2,6 +2,7 @@
 #include "core/save/Storage.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "fight/lives/JiJiaLifeSystem.h"
 #include "support/EngineTest.h"
@@ -123,6 +124,26 @@ TEST_F(ScreensTest, TheRewardListShowsOnlyThisShowingsRewards) {
     const std::vector<RewardEntry*> entries = dialog.Object().FindAllInChildren<RewardEntry>();
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0]->Object().FindInChildren<Text>()->GetText(), "+250");
+}
+
+TEST_F(ScreensTest, AnEntryShowsAPieceOnItsQualityAndGoodsOnTheirOwnFrameEvenWhenReused) {
+    RewardEntry& entry =
+        *Spawn(R"({"Canvas": {}, "children": [{"use": "ui/RewardEntry"}]})").FindInChildren<RewardEntry>();
+    const Image& frame = entry.Object().Get<Image>();
+    const Text& count = entry.GetTransform().Find("Count")->Object().Get<Text>();
+    const Text& level = entry.GetTransform().Find("Level")->Object().Get<Text>();
+    const Sprite plain = frame.GetSprite();
+
+    entry.Refresh({RewardType::Equip, 5, 3}, nullptr);
+    EXPECT_EQ(count.GetText(), "+1");
+    EXPECT_EQ(level.GetText(), "LV.1");
+    EXPECT_TRUE(level.Object().IsActiveInScene());
+    EXPECT_NE(frame.GetSprite(), plain);
+
+    entry.Refresh({GoodIDs::GoldenKey, 1}, nullptr);
+    EXPECT_EQ(count.GetText(), "+1");
+    EXPECT_FALSE(level.Object().IsActiveInScene());
+    EXPECT_EQ(frame.GetSprite(), plain) << "the key is drawn on the quality of the piece before it";
 }
 
 TEST_F(ScreensTest, AWalletBarEndsOnTheTrueBalance) {

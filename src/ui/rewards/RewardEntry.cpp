@@ -20,6 +20,9 @@ void RewardEntry::OnEnable() {
 void RewardEntry::Refresh(const RewardData& rewardData, ClickAction callBack) {
     Data = rewardData;
     clickAction = std::move(callBack);
+    // Only equipment sets the frame, so an entry that showed a piece before would show goods on its quality.
+    if (!plainBackground) plainBackground = itemBGImg->GetSprite();
+    if (Data.Type != RewardType::Equip) itemBGImg->SetSprite(*plainBackground);
     Paint(Data, *itemBGImg, *rewardIcon, *itemCount, *itemLevel);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/goods/RewardData.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 
 namespace kelp {
@@ -32,6 +33,7 @@ private:
     Ref<Button> btnInfo;
     Ref<Text> itemLevel;
     ClickAction clickAction;
+    std::optional<Sprite> plainBackground; // the frame's own sprite, which anything but equipment is shown on
 };
 
 } // namespace kelp
