@@ -27,6 +27,10 @@ struct Constant {
 
     static constexpr const char* EventOneSecond = MessageCenter::EventOneSecond;
     static constexpr const char* EventResLoadDown = MessageCenter::EventResLoadDown;
+    // Reserved for the stage's start and end; nothing raises them yet.
+    static constexpr const char* EventStartPlay = "E-StartPlay";
+    static constexpr const char* EventGameOver = "E-GameOver";
+    static constexpr const char* EventGamePass = "E-GamePass";
 };
 
 } // namespace kelp
