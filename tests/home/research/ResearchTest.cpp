@@ -1,8 +1,10 @@
 #include "home/actor/BuildActorSystem.h"
+#include "home/offline/OfflineRewardDialog.h"
 #include "home/research/TechSystem.h"
 #include "home/robots/RobotSystem.h"
 #include "home/zones/BuildingDeliveryArea.h"
 #include "support/HomeSceneTest.h"
+#include "ui/dialogs/DialogManager.h"
 
 namespace kelp {
 
@@ -39,6 +41,7 @@ TEST_F(ResearchTest, AStepIsPaidAcrossARestartAndTheNextWaitsForTheHub) {
     Lab().DeliveryResource(GoodIDs::GangCai, 1); // one too many, still on its way
     EXPECT_EQ(NextStep(), 4);
     EXPECT_EQ(Robots(), 1);
+    EXPECT_TRUE(DialogManager::Instance().IsActive<OfflineRewardNoticeDialog>()) << "the first robot works offline too";
     EXPECT_FALSE(Shows("ResearchLab/ResearchZone"));
     EXPECT_EQ(TextOf("ResearchLab/ResearchLock"), "需要LV2");
     ASSERT_TRUE(Shows("CommandHub/LevelUpZone"));
