@@ -34,7 +34,9 @@ void OnlineTimeManager::OnFrame() {
 }
 
 DateTime OnlineTimeManager::GetNowRealTime() const {
-    return App::Instance().LocalUser->User.GetLoginTime().AddSeconds(onlineTime);
+    // Without the backend's time the device's clock is all there is; it has counted the seconds online already.
+    const Models::User& user = App::Instance().LocalUser->User;
+    return user.HasLoginTime() ? user.GetLoginTime().AddSeconds(onlineTime) : Clock::Now();
 }
 
 void OnlineTimeManager::SetOfflineTime() const {

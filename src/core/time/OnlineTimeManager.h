@@ -9,7 +9,7 @@ class OnlineTimeManager : public ComponentSingleton<OnlineTimeManager> {
 public:
     /// Whole seconds of game time.
     int OnlineTime() const { return onlineTime; }
-    /// The sign-in time plus OnlineTime; the device's time stands in until the backend has given one.
+    /// The backend's sign-in time plus OnlineTime; the device's time until the backend has given one.
     DateTime GetNowRealTime() const;
     /// Saves the present as the moment from which offline income counts. Runs by itself every minute.
     void SetOfflineTime() const;

@@ -1,7 +1,9 @@
+#include "core/app/App.h"
 #include "core/time/DailyRefreshManager.h"
 #include "core/time/DataFormater.h"
 #include "core/time/OfflineTimeManager.h"
 #include "core/time/OnlineTimeManager.h"
+#include "services/account/LocalUserData.h"
 #include "support/EngineTest.h"
 #include "support/Recorders.h"
 
@@ -94,6 +96,18 @@ TEST_F(TimeTest, TimeInTheBackgroundIsNotTimeOnline) {
     Play(1);
     EXPECT_EQ(offline.PassingTime(), 150);
     EXPECT_EQ(online.OnlineTime(), 3);
+}
+
+TEST_F(TimeTest, TheRealClockCountsTheTimeOnlineOnceWithOrWithoutTheBackendsTime) {
+    const OnlineTimeManager& online = OnlineTimeManager::Instance();
+    Models::User& user = App::Instance().LocalUser->User;
+    Play(120.5);
+    EXPECT_NEAR((online.GetNowRealTime() - Clock::Now()).TotalSeconds(), 0, 1)
+        << "without a sign-in time the device's clock is the real one";
+
+    user.server_time = DataFormater::GetUnix(Clock::Now().AddSeconds(-3600)); // the backend's clock is behind
+    Play(60.5);
+    EXPECT_EQ(online.GetNowRealTime(), DataFormater::GetDateTime(user.server_time).AddSeconds(online.OnlineTime()));
 }
 
 } // namespace
