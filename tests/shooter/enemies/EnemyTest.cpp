@@ -8,6 +8,7 @@
 #include "shooter/stage/GameManager.h"
 #include "shooter/stage/InGameStatistics.h"
 #include "shooter/utils/Utils.h"
+#include "shooter/values/EntityData.h"
 
 namespace kelp {
 namespace {
@@ -35,6 +36,21 @@ TEST_F(EnemyTest, ItDiesDropsAndCountsOnceHoweverOftenItIsHit) {
     EXPECT_EQ(Stage().GetSpawnerData()->counter.killCount.Value(), 1);
     EXPECT_EQ(CountOnStage<ExpItem>(), 1);
     EXPECT_EQ(CountOnStage<Venom>(), 1);
+}
+
+TEST_F(EnemyTest, ItsDropsLieWhereItFellAndItsBoxFartherOut) {
+    EnemyData& row = *EnemyDataConfig::Instance().GetConfigByID(Dummy);
+    row.boxItemId = 1;
+    row.buffRate = {1, 1};
+    row.venomHurt = 7;
+    Place(Dummy, {0, 5}).OnAttack({.basicHurt = 500});
+    const auto where = [](const Component* drop) { return Vec2(drop->GetTransform().Position()); };
+    EXPECT_EQ(where(Stage().Object().FindInChildren<ExpItem>()), Vec2(0, 5));
+    EXPECT_EQ(where(Stage().Object().FindInChildren<BoxItem>()), Vec2(0, 7));
+    EXPECT_EQ(CountOnStage<LifeItem>() + CountOnStage<MagnetItem>(), 1);
+    const Venom& pool = *Stage().Object().FindInChildren<Venom>();
+    EXPECT_EQ(where(&pool), Vec2(0, 5));
+    EXPECT_EQ(pool.burnHurt, 7);
 }
 
 TEST_F(EnemyTest, ABlastHitsOnceAndASecondBurnAddsNothing) {
