@@ -110,6 +110,12 @@ int ShopSystem::GetChestBuyByADRemainTime(int intervalDay) {
     return static_cast<int>((now.Date().AddDays(intervalDay) - now).TotalSeconds());
 }
 
+int ShopSystem::GetChestBuyByADWaitTime(int itemID) const {
+    const auto found = shopBuyByADDatas.find(itemID);
+    const int passedDays = found == shopBuyByADDatas.end() ? 0 : found->second.passDaySum;
+    return GetChestBuyByADRemainTime(std::max(1, GetChestIntervalDay(itemID) - passedDays));
+}
+
 bool ShopSystem::IsFirstBuyDiamond(int id) const {
     return !Holds(buyDiamondIDs, id);
 }

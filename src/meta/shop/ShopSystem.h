@@ -50,6 +50,9 @@ public:
     static int GetChestIntervalDay(int iapID);
     /// Seconds to the midnight that many days ahead.
     static int GetChestBuyByADRemainTime(int intervalDay);
+    /// Seconds until the row can be opened by ad again: to the midnight that ends the days still left of its
+    /// interval, counted from the changes of day that the shop has seen.
+    int GetChestBuyByADWaitTime(int itemID) const;
 
     // Diamond packs: the first purchase of each is doubled.
     bool IsFirstBuyDiamond(int id) const;

@@ -34,9 +34,12 @@ TEST_F(ShopSystemTest, AdChestsComeBackAfterTheirDayChangesHoweverLongTheseWere)
         Shop().CheckShopDate();
         return std::vector{Shop().GetBuyByADSum(201), Shop().GetBuyByADSum(202), Shop().GetBuyByADSum(203)};
     };
+    const auto wholeDaysToWait = [] { return Shop().GetChestBuyByADWaitTime(202) / 86'400; };
     EXPECT_EQ(adSums(), (std::vector{1, 1, 1}));
+    EXPECT_EQ(wholeDaysToWait(), 1) << "from 10:00, until the second midnight";
     PassServerDays(5);
     EXPECT_EQ(adSums(), (std::vector{0, 1, 0}));
+    EXPECT_EQ(wholeDaysToWait(), 0) << "one change of day is left";
     EXPECT_EQ(adSums(), (std::vector{0, 1, 0})) << "the device is on another date, which is no new day";
     PassServerDays(1);
     EXPECT_EQ(adSums(), (std::vector{0, 0, 0}));

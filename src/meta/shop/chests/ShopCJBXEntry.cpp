@@ -70,13 +70,14 @@ void ShopCJBXEntry::Refresh() {
 }
 
 void ShopCJBXEntry::RefreshAD() {
-    const bool mustWait = GetSystem<ShopSystem>().GetBuyByADSum(id) > 0;
+    const ShopSystem& shop = GetSystem<ShopSystem>();
+    const bool mustWait = shop.GetBuyByADSum(id) > 0;
     if (btnAD) btnAD->Object().SetActive(!mustWait);
     if (!textCountDown) return;
     textCountDown->Object().SetActive(mustWait);
-    if (const int days = ShopSystem::GetChestIntervalDay(id); days > 0)
+    if (ShopSystem::GetChestIntervalDay(id) > 0)
         textCountDown->SetText(LocalizationManager::GetTextByTag(
-            "shop_chest_free_time", DataFormater::ToTimeString(ShopSystem::GetChestBuyByADRemainTime(days))));
+            "shop_chest_free_time", DataFormater::ToTimeString(shop.GetChestBuyByADWaitTime(id))));
 }
 
 PersistenceData<int>* ShopCJBXEntry::PayableKeys() const {
