@@ -15,6 +15,7 @@
 #include "shooter/stage/STGMain.h"
 #include "shooter/utils/TweenExtend.h"
 #include "ui/dialogs/DialogManager.h"
+#include "ui/localization/LocalizationManager.h"
 #include "ui/toggles/Swap.h"
 
 namespace kelp {
@@ -35,7 +36,7 @@ void AbilityItem::Initialize(const AbilityData& data) {
 
 void AbilityItem::FreshLevel(const AbilityData& data) {
     const int level = data.displayInfo.y;
-    levelText->SetText(level >= 1 ? std::to_string(level) : "Max");
+    levelText->SetText(level >= 1 ? std::to_string(level) : LocalizationManager::GetTextByTag("level_max"));
 }
 
 void ShootMainUI::HandleAwake() {

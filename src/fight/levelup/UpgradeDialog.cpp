@@ -16,6 +16,7 @@
 #include "shooter/utils/Utils.h"
 #include "shooter/values/STGUtils.h"
 #include "ui/dialogs/DialogManager.h"
+#include "ui/localization/LocalizationManager.h"
 
 namespace kelp {
 
@@ -73,7 +74,8 @@ void UpgradeDialog::FreshSkillList() {
     Transform& hand = *UpgradeItemTpl->GetTransform().Parent();
     upgradeItems.clear();
     Utils::DestroyActiveChildren(hand);
-    levelText->SetText(Format("LV.{0}", STGMain::Instance().currentPlayer->currentLevel.Value()));
+    levelText->SetText(
+        LocalizationManager::GetTextByTag("upper_level", STGMain::Instance().currentPlayer->currentLevel.Value()));
     for (AbilityData* ability : AbilityDataConfig::Instance().GetAbilityGroup().GetAbilitiesRandom(CardsPerOffer)) {
         UpgradeItem& card = Instantiate(*UpgradeItemTpl, &hand);
         card.Object().SetActive(true);

@@ -55,7 +55,7 @@ void UpgradeItem::Initialize(UpgradeDialog& dialog, AbilityData& data) {
     backImage->SetSprite(data.backIcon);
     ShowTexts(data.nameTag, data.describeTag);
     ShowAtNativeSize(*iconImage, data.icon);
-    levelText->SetText(Format("LV.{0}", 1));
+    levelText->SetText(LocalizationManager::GetTextByTag("upper_level", 1));
     if (Image* newest = ShowStars(data.starInfo)) {
         Tween::Fade(*newest, PulseAlpha, PulseTime).Loops(Tween::Endless, LoopKind::BackAndForth);
         Tween::Scale(newest->GetTransform(), PulseScale, PulseTime).Loops(Tween::Endless, LoopKind::BackAndForth);

@@ -10,7 +10,9 @@
 #include "shooter/levels/SpawnerData.h"
 #include "shooter/mecha/Player.h"
 #include "shooter/pickups/Pickable.h"
+#include "shooter/values/STGUtils.h"
 #include "support/FightScreenTest.h"
+#include "ui/localization/LocalizationManager.h"
 
 namespace kelp {
 namespace {
@@ -72,6 +74,24 @@ TEST_F(FightDisplayTest, AbilitiesOfOneSlotShareAnIcon) {
     ability.displayInfo = {4, 2};
     Display().UpdateAbility(ability);
     Do("expect count Hud/Ability == 1\nexpect text Hud/Ability == \"2\"");
+}
+
+TEST_F(FightDisplayTest, LevelWordsAreInThePlayersLanguage) {
+    Fight(1);
+    const struct {
+        const char *language, *maxed, *mechaLevel;
+    } cases[] = {{"en", "Max", "LV.1"}, {"zh", "满级", "2级"}};
+    for (const auto& [language, maxed, mechaLevel] : cases) {
+        LocalizationManager::Instance().SetLanguage(language);
+        AbilityData ability;
+        ability.displayInfo = {4, 0};
+        Display().UpdateAbility(ability);
+        STGUtils::ShowUpgradeDialogWithCheck();
+        Do(
+            Format("wait 0.5\nexpect text Hud/Ability == \"{0}\"\nexpect text MechaLevel == \"{1}\"\n"
+                   "tap UpgradeDialog/Card[1]\nwait 0.5",
+                   maxed, mechaLevel));
+    }
 }
 
 TEST_F(FightDisplayTest, TheArrowPointsAtTheFirstBoxWhileItIsOutOfSight) {
