@@ -8,6 +8,7 @@
 #include "home/panels/PutManyResourceInfoPanel.h"
 #include "home/production/Interval.h"
 #include "home/records/BuildingCostOutputConfig.h"
+#include "home/records/BuildingSystem.h"
 #include "home/zones/BuildingStoreArea.h"
 #include "home/zones/BuildingStoreNotPutArea.h"
 #include "home/zones/GameResourceItem.h"
@@ -33,6 +34,11 @@ void BuildingCostResourceBase::OnEnable() {
     JobUtils::Delay(this, PanelDelay, [this] { RefreshPutResourceUI(); });
     WhileActive(OnStoreCountChanged(), [this] { RefreshPutResourceUI(); });
     WhileActive(buildingItem->onFinishCreate, [this] { ShowPutUIAnimWhenCreate(); });
+    WhileActive(GetSystem<BuildingSystem>().OnBuildingLevelUpAction, [this](BuildingType type, int index, int, int) {
+        if (type != buildingItem->buildingType || index != buildingItem->buildingIndex) return;
+        // The building sizes its stores for the new level only after the event, within the same call.
+        JobUtils::DelayNextFrame(this, [this] { RefreshPutResourceUI(); });
+    });
 }
 
 void BuildingCostResourceBase::OnFrame() {

@@ -2,6 +2,7 @@
 
 #include "core/save/SavedText.h"
 #include "home/production/BuildingCreateResource.h"
+#include "home/zones/BuildingDeliveryArea.h"
 #include "home/zones/BuildingStoreArea.h"
 #include "support/HomeSceneTest.h"
 
@@ -109,6 +110,29 @@ TEST_F(ProductionTest, ACountedConverterWorksInSetsAtHomeAndAway) {
     EXPECT_EQ(TextOf("EnergyCell/Input/Panel/Card/First"), "4/20");
     EXPECT_EQ(TextOf("EnergyCell/Input/Panel/Card/Second"), "0/20");
     EXPECT_FALSE(Shows("EnergyCell/Countdown"));
+}
+
+TEST_F(ProductionTest, AnInputPanelShowsTheRoomThatALevelUpGives) {
+    PersistenceData<int>("MapAreaModel_MapAreaNextUnlockID").SetValue(5);
+    BuildingData& mine = Preset(KuangJing, 1);
+    mine.levelMax = 2;
+    mine.outPutStoreRemainCount = 25;
+    mine.costStoreRemainData = {{YeKe, 25}};
+    BuildingData& cell = Preset(NLFSQ, 1);
+    cell.levelMax = 2;
+    cell.outPutStoreRemainCount = 15;
+    cell.costStoreRemainData = {{YeKe, 20}, {GangCai, 20}};
+    Start();
+    driver.Play(1.1);
+    EXPECT_EQ(TextOf("SteelMine/Input/Panel"), "25/25");
+    EXPECT_EQ(TextOf("EnergyCell/Input/Panel/Card/First"), "20/20");
+
+    Pay(Place("SteelMine/LevelUpZone").Get<BuildingDeliveryArea>());
+    Pay(Place("EnergyCell/LevelUpZone").Get<BuildingDeliveryArea>());
+    driver.Step(2);
+    EXPECT_EQ(TextOf("SteelMine/Input/Panel"), "25/30");
+    EXPECT_EQ(TextOf("EnergyCell/Input/Panel/Card/First"), "20/25");
+    EXPECT_EQ(TextOf("EnergyCell/Input/Panel/Card/Second"), "20/25");
 }
 
 TEST_F(ProductionTest, PowerShortensTheWellsIntervalAtOnce) {
