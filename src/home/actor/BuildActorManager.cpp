@@ -21,7 +21,8 @@ void BuildActorManager::MendRecord() const {
 void BuildActorManager::OnEnable() {
     MendRecord();
     RefreshActor();
-    WhileActive(GetSystem<BuildActorSystem>().OnActorCarLevelChange, [this] { RefreshActor(); });
+    WhileActive(GetSystem<BuildActorSystem>().OnActorCarLevelChange,
+                std::bind_front(&BuildActorManager::OnActorCarLevelValueChange, this));
 }
 
 GameActor* BuildActorManager::GetActiveActor() const {

@@ -26,6 +26,7 @@ public:
 
 private:
     void OnEnable() override;
+    void OnActorCarLevelValueChange(int /*oldLevel*/, int /*newLevel*/) { RefreshActor(); }
     /// A damaged record could leave the player with no vehicle, or with one outside the valley.
     void MendRecord() const;
 

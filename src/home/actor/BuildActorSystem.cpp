@@ -12,7 +12,7 @@ constexpr float SpeedGainPerLevel = 0.3f;
 void BuildActorSystem::Init() {
     ActorDataStr.Open("BuildActorSystem_ActorDataStr");
     for (const GoodIDs good : EnumValues<GoodIDs>())
-        PickResourceSumDatas[static_cast<int>(good)].Open("BuildActorSystem_Pick_" + EnumName(good));
+        PickResourceSumDatas[static_cast<int>(good)].Open(Format("BuildActorSystem_Pick_{0}", good));
     ReadActorData();
 }
 
