@@ -1,9 +1,9 @@
 #include "home/cameras/Decorations.h"
 
-#include "engine/base/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
+#include "shooter/utils/Utils.h"
 
 namespace kelp {
 
@@ -35,7 +35,7 @@ void MapDecorateList::HandleAwake() {
 }
 
 Sprite MapDecorateList::GetDecorateRandom() const {
-    return sprites.empty() ? Sprite() : sprites[Random::Range(0, static_cast<int>(sprites.size()))];
+    return Utils::ListRandom(sprites);
 }
 
 } // namespace kelp
