@@ -5,6 +5,7 @@
 #include "core/analytics/StaticModule.h"
 #include "core/app/App.h"
 #include "core/goods/RewardClaimHandle.h"
+#include "core/save/SavedRange.h"
 #include "core/save/SavedText.h"
 #include "engine/base/Clock.h"
 #include "meta/checkin/CheckInDialog.h"
@@ -39,6 +40,12 @@ void CheckInSystem::Init() {
     LastCheckInDate.Open("CheckInSystem_LastCheckInDate");
     for (const int day : _day30RewardDays)
         Day30OpenChestDatas[day].Open(Format("CheckInSystem_Day30OpenChestData_{0}", day));
+    // Below 0, the cycle would offer no day ever again, and the track no chest.
+    KeepWithin(Day7Progress, 0, DaysInCycle);
+    KeepWithin(Day7ClaimedProgress, 0, DaysInCycle);
+    KeepWithin(Day30Progress, 0);
+    KeepWithin(Day7CheckRoundSum, 0);
+    KeepWithin(CheckInSum, 0);
 }
 
 bool CheckInSystem::CanShowCheckIn() {

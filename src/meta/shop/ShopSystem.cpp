@@ -6,6 +6,7 @@
 #include "core/app/App.h"
 #include "core/goods/RewardClaimHandle.h"
 #include "core/purchases/IAPConfig.h"
+#include "core/save/SavedRange.h"
 #include "core/save/SavedText.h"
 #include "core/time/OnlineTimeManager.h"
 #include "engine/base/Clock.h"
@@ -45,6 +46,10 @@ void Record(std::vector<int>& ids, int id, SavedText::Cell& cell) {
 } // namespace
 
 void ShopSystem::Init() {
+    // Below 0, a purchase reward could be claimed again and again, and so could the day's exchanges.
+    for (PersistenceData<int>* count :
+         {&ExchangeFreeCount, &ClaimFirstPayRewardCount, &ClaimSecondPayRewardCount, &OpenChestCount})
+        KeepWithin(*count, 0);
     buyGiftPackOnceIDs = SavedText::ReadList<int>(BuyGiftPackOnceIDStr);
     buyDiamondIDs = SavedText::ReadList<int>(BuyDiamondIDStr);
     for (const ShopBuyByADData& record : SavedText::ReadList<ShopBuyByADData>(ShopBuyByADStr))

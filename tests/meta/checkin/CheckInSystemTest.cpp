@@ -1,5 +1,6 @@
 #include "meta/checkin/CheckInSystem.h"
 
+#include "core/app/App.h"
 #include "support/EngineTest.h"
 
 namespace kelp {
@@ -23,6 +24,18 @@ TEST_F(CheckInSystemTest, OnlyTheDaysOfTheCycleAndOfTheChestsHaveRewards) {
         EXPECT_EQ(!GetSystem<CheckInSystem>().GetRewardDatasInDay7(day).empty(), day >= 1 && day <= 7) << day;
         EXPECT_EQ(!CheckInSystem::GetDay30Reward(day).empty(), std::ranges::count(chestDays, day) == 1) << day;
     }
+}
+
+TEST_F(CheckInSystemTest, ADamagedSaveStillOffersTheNextDayAndCountsIt) {
+    App::Instance().Model.GetUnlockLevel().SetValue(4);
+    for (const char* key :
+         {"CheckInSystem_Day7Progress", "CheckInSystem_Day7ClaimedProgress", "CheckInSystem_Day30Progress"})
+        PersistenceData<int>(key).SetValue(-40);
+    Restart();
+    CheckInSystem& checkIn = GetSystem<CheckInSystem>();
+    checkIn.ShowCheckDialog();
+    EXPECT_EQ(checkIn.GetItemStatusInDay7(1), CheckInItemStatus::Unlock);
+    EXPECT_EQ(checkIn.Day30Progress.Value(), 1);
 }
 
 } // namespace

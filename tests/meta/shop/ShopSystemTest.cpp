@@ -64,6 +64,18 @@ TEST_F(ShopSystemTest, OpenedChestsAndExchangesAreSavedApart) {
     EXPECT_EQ(Shop().OpenChestCount.Value(), 7);
 }
 
+TEST_F(ShopSystemTest, ADamagedCountGivesNoRewardOrExchangeTwice) {
+    Shop().ClaimFirstPayRewardCount.SetValue(-3);
+    Shop().ExchangeFreeCount.SetValue(-3);
+    Do("restart");
+    IAPModule::PaySum(0.99f);
+    Shop().HandleClaimPayReward();
+    EXPECT_FALSE(Shop().CanShowFirstPayReward());
+    EXPECT_FALSE(Shop().CanClaimFirstPayReward());
+    for (int exchange = 0; exchange < 3; ++exchange) Shop().HandleExchangeFree();
+    EXPECT_TRUE(Shop().CheckExchangeNoTimes());
+}
+
 TEST_F(ShopSystemTest, OneTimePacksComeInOrderAndThenNormalOnesNeverTwiceRunning) {
     for (const int id : {401, 402, 403}) {
         ASSERT_EQ(Shop().GetNextGiftPackData()->IntID, id);
