@@ -1,5 +1,6 @@
 #include "meta/tasks/TaskModel.h"
 
+#include "core/save/SavedRange.h"
 #include "core/save/SavedText.h"
 #include "engine/base/Clock.h"
 #include "meta/tasks/TaskConfig.h"
@@ -52,7 +53,10 @@ std::vector<std::pair<std::string, TaskModel::Counter*>> TaskModel::Counters() {
 void TaskModel::Load() {
     TaskDate.Open(MakeKey("TaskDate"));
     TaskClaimedIDStr.Open(MakeKey("TaskClaimedIDStr"));
-    for (const auto& [name, counter] : Counters()) counter->Open(MakeKey(name));
+    for (const auto& [name, counter] : Counters()) {
+        counter->Open(MakeKey(name));
+        KeepWithin(*counter, 0); // below 0, an achievement would wait for ever
+    }
     ReadTaskClaimedID();
     CheckTask();
     Init();

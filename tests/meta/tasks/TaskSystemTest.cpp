@@ -159,6 +159,17 @@ TEST_F(TaskSystemTest, ARunThatPassesMidnightKeepsItsPeriodsButCountsTheNewDay) 
     EXPECT_NEAR(Tasks().WeeklyModel.GetRemainTime(), UntilMidnight, 1);
 }
 
+TEST_F(TaskSystemTest, ADamagedCounterStartsAgainFromNothing) {
+    PersistenceData<int>("TaskAchievementModel_KillBossCount").SetValue(-1'000'000);
+    PersistenceData<int>("TaskAchievementModel_EquipGetCount_Quality2").SetValue(-5);
+    Restart();
+    Tasks().AddKillBossCount(2);
+    Tasks().AddEquipByQuality(EquipQuality::Quality2);
+    const TaskType ever = TaskType::Achievement;
+    EXPECT_EQ(Tasks().GetTaskState(Task(Condition::KillBoss, 0, 2, ever)), State::Reach);
+    EXPECT_EQ(Tasks().GetTaskState(Task(Condition::EquipGet, 2, 1, ever)), State::Reach);
+}
+
 TEST_F(TaskSystemTest, AchievementsPayOnceTheirGroupIsOpen) {
     WriteContent("tables/TaskAchievementConfig.json",
                  R"([{"id": 1, "unlockData": {"value": 4}, "rewards": [{"Diamond": 50}]}])");
