@@ -1,6 +1,8 @@
 #include "fight/lives/BuyLifeDialog.h"
+#include "fight/lives/JiJiaLifeConfig.h"
 #include "fight/lives/JiJiaLifeSystem.h"
 #include "fight/lives/SelectLevelDialog.h"
+#include "meta/shop/screens/ShopDialog.h"
 #include "support/PlayTest.h"
 #include "support/Recorders.h"
 #include "ui/dialogs/DialogManager.h"
@@ -31,6 +33,23 @@ TEST_F(LivesTest, WatchedAdsPayThreeTimesUntilAStartOnAnotherDay) {
     EXPECT_FALSE(Lives().CanGetLifeByAD());
     Do("restart");
     EXPECT_EQ(Lives().GetLifeByADRemainCount(), 3);
+}
+
+TEST_F(LivesTest, DiamondsBuyLivesBeyondFullOrOpenTheShop) {
+    Preset("returning");
+    Do("preset int:JiJiaLifeSystem_LifeCount 140");
+    for (const int diamonds : {99, 100}) {
+        Do(Format("preset int:AppCurrencyModel_Diamond {0}", diamonds));
+        StartAtHome();
+        const int bought = diamonds >= 100 ? Lives().GetLifeData().getLifeCost100Diamond : 0;
+        GetDialog<BuyLifeDialog>().Show();
+        Do("wait 0.5\ntap BuyLifeDialog/Buy\nwait 0.5");
+        EXPECT_EQ(Lives().LifeCount.Value(), 140 + bought);
+        EXPECT_EQ(Lives().LifeIsFull(), bought > 0);
+        EXPECT_EQ(DialogManager::Instance().IsActive<ShopDialog>(), bought == 0);
+        EXPECT_EQ(DialogManager::Instance().IsActive<BuyLifeDialog>(), bought == 0);
+        Do(Format("expect saved int:AppCurrencyModel_Diamond == {0}\nquit", bought > 0 ? 0 : diamonds));
+    }
 }
 
 TEST_F(LivesTest, TheLevelSelectOpensWithinItsPages) {
