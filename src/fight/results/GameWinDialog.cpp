@@ -1,5 +1,7 @@
 #include "fight/results/GameWinDialog.h"
 
+#include <utility>
+
 #include "core/analytics/StaticModule.h"
 #include "core/app/App.h"
 #include "core/audio/AudioClipHelper.h"
@@ -21,11 +23,8 @@ void GameWinDialog::Show() {
     Activate();
     AudioClipHelper::Instance().PlayVictory();
     RecordFight(true);
-    FreshAwardsUI(); // while the level is still the one just played
-
-    PersistenceData<int>& unlocked = App::Instance().Model.GetUnlockLevel();
-    if (level.Value() == unlocked.Value()) unlocked.Add(1);
-    level.Add(1);
+    FreshAwardsUI();
+    levelsRaised = false;
 }
 
 void GameWinDialog::OnEnable() {
@@ -34,7 +33,15 @@ void GameWinDialog::OnEnable() {
     WhileActive(continueButton->OnClick, [this] { OnContiuneClicked(); });
 }
 
+// The levels move on together with the awards, not when the screen opens: a game closed on this screen plays the
+// same level again instead of losing its awards and skipping a burrow's reward.
 void GameWinDialog::HandOver(const std::vector<RewardData>& awards) {
+    if (!std::exchange(levelsRaised, true)) {
+        PersistenceData<int>& level = App::Instance().Model.GetCurrentLevel();
+        PersistenceData<int>& unlocked = App::Instance().Model.GetUnlockLevel();
+        if (level.Value() == unlocked.Value()) unlocked.Add(1);
+        level.Add(1);
+    }
     GetSystem<GameFightSystem>().GameWin(awards, false);
 }
 

@@ -11,7 +11,7 @@ public:
 
     GameWinDialog() : GameResultDialog(GameState::Success) {}
 
-    /// Also moves on to the next level, and unlocks it.
+    /// Leaving it also moves on to the next level, and unlocks it.
     void Show();
 
 private:
@@ -23,6 +23,7 @@ private:
 
     Ref<Button> adsButton;
     Ref<Button> continueButton;
+    bool levelsRaised = false; // once per showing, however often it is left
 };
 
 } // namespace kelp

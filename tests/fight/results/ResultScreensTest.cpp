@@ -1,3 +1,4 @@
+#include "fight/entry/GameFightSystem.h"
 #include "fight/equipment/EquipSystem.h"
 #include "fight/results/GameFailDialog.h"
 #include "fight/results/GameReliveDialog.h"
@@ -98,17 +99,33 @@ TEST_F(ResultScreensTest, AnAdThatEndsAfterLeavingPaysNothing) {
     EXPECT_EQ(Wallet().Coin.Value(), 100);
 }
 
-TEST_F(ResultScreensTest, OnlyAWinOfTheHighestLevelUnlocksAnother) {
+TEST_F(ResultScreensTest, OnlyAWinOfTheHighestLevelUnlocksAnotherOnceTheScreenIsLeft) {
     Fight(7);
     AppModel& model = App::Instance().Model;
     for (const auto& [played, unlocked] : {std::pair{3, 7}, {7, 8}}) {
+        if (played != 3) {
+            GetSystem<GameFightSystem>().EnterFightScene(EnterFightType::ChuanSongMen);
+            Do("wait until scene Main\nwait 1");
+        }
         model.GetCurrentLevel().SetValue(played);
         GetDialog<GameWinDialog>().Show();
+        EXPECT_EQ(model.GetCurrentLevel().Value(), played);
+        Do("wait 1\ntap GameWinDialog/Continue\nwait until scene Game");
         EXPECT_EQ(model.GetCurrentLevel().Value(), played + 1);
         EXPECT_EQ(model.GetUnlockLevel().Value(), unlocked);
-        GetDialog<GameWinDialog>().DeactivateDirectly();
     }
-    EXPECT_EQ(InGameStatistics::Instance().totalWinTimes.Value(), 2);
+}
+
+TEST_F(ResultScreensTest, AGameClosedOnTheWinScreenPlaysTheSameLevelAgain) {
+    Fight(7);
+    Stage().AddAwards({{GoodIDs::Money, 100}}, true);
+    GetDialog<GameWinDialog>().Show();
+    EXPECT_EQ(InGameStatistics::Instance().totalWinTimes.Value(), 1);
+    driver.Restart();
+    AppModel& model = App::Instance().Model;
+    EXPECT_EQ(model.GetCurrentLevel().Value(), 7);
+    EXPECT_EQ(model.GetUnlockLevel().Value(), 7);
+    EXPECT_EQ(Wallet().Coin.Value(), 0);
 }
 
 TEST_F(ResultScreensTest, TheRecordIsTheLongestTimeSurvived) {
