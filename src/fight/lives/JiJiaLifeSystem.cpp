@@ -1,6 +1,7 @@
 #include "fight/lives/JiJiaLifeSystem.h"
 
 #include "core/analytics/StaticModule.h"
+#include "core/save/SavedRange.h"
 #include "core/save/SavedText.h"
 #include "engine/base/Clock.h"
 #include "fight/lives/JiJiaLifeConfig.h"
@@ -11,6 +12,8 @@ namespace kelp {
 void JiJiaLifeSystem::Init() {
     LastGetLifeByADDateStr.Open("JiJiaLifeSystem_LastGetLifeByADDateStr");
     LifeCount.Open("JiJiaLifeSystem_LifeCount", lifeMaxValue);
+    KeepWithin(LifeCount, 0); // a fight never takes more than the lives left, so fewer than none is a damaged save
+    KeepWithin(TodayGetLifeByADCount, 0);
     TodayGetLifeByADCount.Open("JiJiaLifeSystem_TodayGetLifeByADCount");
     CheckGetLifeByADDate();
 }

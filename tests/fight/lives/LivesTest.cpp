@@ -52,6 +52,14 @@ TEST_F(LivesTest, DiamondsBuyLivesBeyondFullOrOpenTheShop) {
     }
 }
 
+TEST_F(LivesTest, LivesDamagedBelowZeroOpenAsNone) {
+    Preset("returning");
+    Do("preset int:JiJiaLifeSystem_LifeCount -7\npreset int:JiJiaLifeSystem_TodayGetLifeByADCount -2");
+    StartAtHome();
+    EXPECT_EQ(Lives().LifeCount.Value(), 0);
+    Do("expect saved int:JiJiaLifeSystem_LifeCount == 0\nexpect saved int:JiJiaLifeSystem_TodayGetLifeByADCount == 0");
+}
+
 TEST_F(LivesTest, TheLevelSelectOpensWithinItsPages) {
     Preset("returning");
     const std::pair<int, const char*> cases[] = {
