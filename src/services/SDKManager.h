@@ -40,6 +40,8 @@ public:
     static void AddShowADInterCount();
     static int GetShowADRewardCount();
     static void AddShowADRewardCount();
+    /// Whether this build leaves the automatic ads out. None does: their rules decide.
+    static bool NoAutoAD() { return false; }
 
     // Where the install came from
     static bool IsOrganicInstall() { return GetAttributionOrganicInstallStatus(); }

@@ -6,6 +6,8 @@
 #include "engine/device/Desktop.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Animator.h"
+#include "ui/localization/LocalizationManager.h"
+#include "ui/screens/FloatingWindow.h"
 
 namespace kelp {
 
@@ -13,6 +15,9 @@ KELP_COMPONENT(ContactUsDialog);
 
 void EmailHelpler::SendFeedbackEmail() {
     const GameConfig& config = GameConfig::Instance();
+    // Without a recipient the mail would go nowhere; the player is told rather than handed an unaddressed mail.
+    if (config.SupportEmail.empty())
+        return FloatingWindow::Instance().Show(LocalizationManager::GetTextByTag("feedback_no_address"));
     Desktop::Current().OpenAddress(Format("mailto:{0}?subject={1}&body={2}", config.SupportEmail,
                                           MyEscapeURL(config.FeedbackSubject), MyEscapeURL(config.FeedbackBody)));
 }

@@ -8,6 +8,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Animator.h"
 #include "services/rating/RatingSystem.h"
+#include "ui/localization/LocalizationManager.h"
+#include "ui/screens/FloatingWindow.h"
 
 namespace kelp {
 
@@ -64,7 +66,10 @@ void RatingSimpleDialog::RateHandle() {
 }
 
 void RatingSimpleDialog::HandleAndroidRating() {
-    Desktop::Current().OpenAddress(Configs::Instance().publishUrl);
+    const std::string& page = Configs::Instance().publishUrl;
+    // A copy of the game that is in no store has no page to open. It says so, so that Rate is not a dead button.
+    if (page.empty()) return FloatingWindow::Instance().Show(LocalizationManager::GetTextByTag("rate_no_store_page"));
+    Desktop::Current().OpenAddress(page);
 }
 
 void RatingStarDialog::OnEnable() {
