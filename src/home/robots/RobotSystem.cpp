@@ -1,14 +1,17 @@
 #include "home/robots/RobotSystem.h"
 
+#include "core/save/SavedRange.h"
 #include "core/save/SavedText.h"
 
 namespace kelp {
 namespace {
 constexpr int HighestCredibleLevel = 100; // far above what research gives
+constexpr int HighestCredibleCount = 100; // robots; research gives a handful
 } // namespace
 
 void RobotSystem::Init() {
     UnlockRobotCount.Open("RobotSystem_UnlockRobotCount");
+    KeepWithin(UnlockRobotCount, 0, HighestCredibleCount);
     AllRobotDataStr.Open("RobotSystem_AllRobotDataStr");
     Log::Info("UnlockRobotCount:{0}", UnlockRobotCount.Value());
     ReadAllRobotData();
