@@ -335,6 +335,33 @@ TEST_F(BackendTest, ProfileValuesComeBackByTheirText) {
     EXPECT_EQ(KelpProfile::Get("missing", 7), 7);
 }
 
+TEST_F(BackendTest, TheIpCheckRefusesListedPlacesAndCompaniesOnTheirOwnFields) {
+    Restart();
+    WriteContent("settings/NetworkSetting.json", R"({"ExcludedCompanies": ["apple", "google"]})");
+    using Models::IPInfo;
+    struct Case {
+        const char* what;
+        std::optional<IPInfo> first, second;
+        bool available;
+    };
+    const Case cases[] = {
+        {"nothing looked up", {}, {}, true},
+        {"a listed city", IPInfo{.city = "Reno"}, {}, false},
+        {"a listed city, second", {}, IPInfo{.city = "San Jose"}, false},
+        {"cities match exactly", IPInfo{.city = "reno"}, {}, true},
+        {"the first's country", IPInfo{.country = "SG"}, {}, false},
+        {"the first's country code", IPInfo{.countryCode = "SG"}, {}, true},
+        {"the second's country code", {}, IPInfo{.countryCode = "SG"}, false},
+        {"the second's country", {}, IPInfo{.country = "SG"}, true},
+        {"a listed company, any case", {}, IPInfo{.org = "Google LLC"}, false},
+        {"another company", IPInfo{.city = "Oslo", .org = "Kelp Fibre"}, {}, true},
+    };
+    for (const Case& place : cases) {
+        User().IpGroup = {place.first, place.second};
+        EXPECT_EQ(User().IpGroup.IsIPAvailable(), place.available) << place.what;
+    }
+}
+
 } // namespace
 
 } // namespace kelp
