@@ -13,8 +13,8 @@ void JiJiaLifeSystem::Init() {
     LastGetLifeByADDateStr.Open("JiJiaLifeSystem_LastGetLifeByADDateStr");
     LifeCount.Open("JiJiaLifeSystem_LifeCount", lifeMaxValue);
     KeepWithin(LifeCount, 0); // a fight never takes more than the lives left, so fewer than none is a damaged save
-    KeepWithin(TodayGetLifeByADCount, 0);
     TodayGetLifeByADCount.Open("JiJiaLifeSystem_TodayGetLifeByADCount");
+    KeepWithin(TodayGetLifeByADCount, 0);
     CheckGetLifeByADDate();
 }
 
