@@ -3,7 +3,6 @@
 #include "core/analytics/StaticModule.h"
 #include "core/time/DataFormater.h"
 #include "engine/base/Clock.h"
-#include "engine/base/Strings.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
@@ -26,9 +25,7 @@ void CheckInDialog::Show() {
         item->Init([](int day) { GetSystem<CheckInSystem>().HandleClaimDay30Reward(day); });
     const CheckInSystem& checkIn = GetSystem<CheckInSystem>();
     _day30Progress->SetFillAmount(checkIn.GetDay30Progress());
-    // The word may end in the space that the days' own "{0}{1}" needs.
-    const std::string day(Trim(LocalizationManager::GetTextByTag("check_in_day")));
-    _textDay30Progress->SetText(Format("{0} {1}", day, checkIn.Day30Progress.Value()));
+    _textDay30Progress->SetText(LocalizationManager::GetTextByTag("check_in_day", checkIn.Day30Progress.Value()));
     Activate();
     StaticModule::CheckInShow();
 }

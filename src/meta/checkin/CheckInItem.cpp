@@ -17,7 +17,7 @@ void CheckInItem::OnEnable() {
 }
 
 void CheckInItem::ShowStatus(CheckInItemStatus status) {
-    _textDay->SetText(Format("{0}{1}", LocalizationManager::GetTextByTag("check_in_day"), _dayNum));
+    _textDay->SetText(LocalizationManager::GetTextByTag("check_in_day", _dayNum));
     _lockPanel->SetActive(status == CheckInItemStatus::Lock);
     _unlockPanel->SetActive(status == CheckInItemStatus::Unlock);
     _claimedPanel->SetActive(status == CheckInItemStatus::Claimed);

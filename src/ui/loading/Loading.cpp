@@ -37,7 +37,8 @@ void Loading::OnStart() {
     Guarded("starting the outside services", SDKManager::InitSDK);
     const Action goOn = IfAlive(this, [this] { StartRoutine(Launch()); });
     if (IsNetworkReachability()) return goOn();
-    GetDialog<YesNoDialog>().Show("Notice", LocalizationManager::GetTextByTag("yes_no_lose_data"), goOn,
+    GetDialog<YesNoDialog>().Show(LocalizationManager::GetTextByTag("yes_no_lose_data_title"),
+                                  LocalizationManager::GetTextByTag("yes_no_lose_data"), goOn,
                                   LocalizationManager::GetTextByTag("got_it"));
 }
 
