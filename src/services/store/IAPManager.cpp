@@ -50,7 +50,8 @@ void IAPManager::Init() {
     for (const IAPItemData& row : IAPConfig::Instance().All()) {
         if (row.StoreId.empty()) continue;
         Log::Info("IAPManager Init StoreId:{0},Type:{1}", row.StoreId, row.Type);
-        products.push_back({row.StoreId, GetType(row.Type), row.PriceData.Price, row.Icon});
+        const std::string title = row.TitleNameTag.empty() ? "" : LocalizationManager::GetTextByTag(row.TitleNameTag);
+        products.push_back({row.StoreId, GetType(row.Type), row.PriceData.Price, row.Icon, title});
     }
     StoreService::Current().Initialize(std::move(products), this);
 }

@@ -25,6 +25,7 @@ struct StoreProduct {
     // For the stand-in; a real store has a listing of its own.
     float listPrice = 0; // US dollars
     Sprite icon;
+    std::string title; // the listing's name; the sheet shows the id without one
 };
 
 /// A product that has been paid for.

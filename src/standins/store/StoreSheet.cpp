@@ -12,7 +12,7 @@ KELP_COMPONENT(StoreSheet);
 
 void StoreSheet::Show(const StoreProduct& product, const std::string& price, std::function<void(bool)> onAnswer) {
     if (product.icon) imgProduct->SetSprite(product.icon);
-    textProduct->SetText(product.id);
+    textProduct->SetText(product.title.empty() ? product.id : product.title);
     textPrice->SetText(price);
     const auto answer = [this, onAnswer](bool isBought) {
         Close();
