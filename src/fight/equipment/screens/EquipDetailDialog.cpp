@@ -83,6 +83,12 @@ void EquipDetailDialog::RefreshLevelUpInfo() {
     const bool canRise = nowEquip->level < nowEquip->GetLevelMax();
     levelUpInfoPanel->SetActive(canRise);
     btnEquipLevelUp->Object().SetActive(canRise);
+    textLevelCapped->Object().SetActive(!canRise);
+    if (!canRise) {
+        const bool isBest = nowEquip->quality == EquipQuality::Quality6;
+        textLevelCapped->SetText(
+            LocalizationManager::GetTextByTag(isBest ? "equip_level_capped_best" : "equip_level_capped"));
+    }
     const EquipCost cost = EquipCost::Of(nowEquip->Row().GetLevelUpCostData(nowEquip->level + 1));
     textLevelUpMoney->SetText(OwnedOfNeeded(Wallet().Coin.Value(), cost.money));
     textLevelUpZBMoney->SetText(OwnedOfNeeded(Wallet().ZhuangBeiMoney.Value(), cost.zhuangBeiMoney));

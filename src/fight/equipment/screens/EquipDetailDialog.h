@@ -15,9 +15,9 @@ struct ResourceInfoData;
 class EquipDetailDialog : public Dialog {
 public:
     KELP_FIELDS_FROM(Dialog, textName, textQuality, textEquipLevel, textAdd, textDes, textLevelUpMoney,
-                     textLevelUpZBMoney, imgQuality, imgEquipIcon, imgEquipQualityBG, addAttackObj, addHPObj,
-                     levelUpInfoPanel, btnEquipReset, btnEquipLoad, btnEquipUnload, btnEquipLevelUp, allSkillDesItem,
-                     levelUpEffectImgs)
+                     textLevelUpZBMoney, textLevelCapped, imgQuality, imgEquipIcon, imgEquipQualityBG, addAttackObj,
+                     addHPObj, levelUpInfoPanel, btnEquipReset, btnEquipLoad, btnEquipUnload, btnEquipLevelUp,
+                     allSkillDesItem, levelUpEffectImgs)
 
     /// With `needEquip` it offers to load the piece, otherwise to unload it; `callBack` does either.
     void Show(EquipPtr equip, bool needEquip, Action callBack);
@@ -34,6 +34,7 @@ private:
     Routine PlayLevelUpEffect();
 
     Ref<Text> textName, textQuality, textEquipLevel, textAdd, textDes, textLevelUpMoney, textLevelUpZBMoney;
+    Ref<Text> textLevelCapped; // in place of the cost, says why there is no level up
     Ref<Image> imgQuality, imgEquipIcon, imgEquipQualityBG;
     Ref<SceneObject> addAttackObj, addHPObj, levelUpInfoPanel;
     Ref<Button> btnEquipReset, btnEquipLoad, btnEquipUnload, btnEquipLevelUp;
