@@ -224,9 +224,7 @@ void BuildingTaiChe::InitPutResourceUI() {
 void BuildingTaiChe::RefreshPutResourceUI() {
     putResourceInfoPanel->Object().SetActive(Data->CanShow());
     if (!Data->CanShow()) return;
-    // The room on the pad, as every input shows it; the charge bar tells what one trip takes.
-    const BuildingStoreData& store = costStoreArea->Data;
-    putResourceInfoPanel->RefreshText(Format("{0}/{1}", store.storedCount, store.maxStoreCount));
+    putResourceInfoPanel->RefreshText(Format("{0}/{1}", costStoreArea->GetCanCostResourceCount(), PowerNeeded()));
 }
 
 void BuildingTaiChe::ShowPutUIAnimWhenCreate() {

@@ -1,7 +1,5 @@
 #include "home/production/BuildingCreateResource.h"
 
-#include <cmath>
-
 #include "core/goods/GoodsConfig.h"
 #include "core/save/SavedText.h"
 #include "core/time/DataFormater.h"
@@ -93,14 +91,13 @@ Routine BuildingCreateResource::RecoverRemainResource() {
 
 void BuildingCreateResource::RefreshCreateResourceCountDownUI() {
     if (!createResourceCountDownUI) return;
-    // A full output stops the work, and its tag says so.
-    const bool isWorking = buildingItem->Data->CanShow() && NeedCostResource() &&
-                           buildingCostResource->CanCostResource() && buildingItem->CanCreateResource();
+    const bool isWorking =
+        buildingItem->Data->CanShow() && NeedCostResource() && buildingCostResource->CanCostResource();
     createResourceCountDownUI->Object().SetActive(isWorking);
     if (!isWorking) return;
     const double secondsLeft = GetCreateSpeed() - (Clock::Now() - lastCreateResourceTime).TotalSeconds();
     createResourceCountDownUI->Refresh(GoodsConfig::Instance().Get(createGoodID).Icon,
-                                       static_cast<int>(std::ceil(std::max(0.0, secondsLeft))));
+                                       static_cast<int>(std::max(0.0, secondsLeft)));
 }
 
 } // namespace kelp

@@ -1,7 +1,5 @@
 #include "meta/newplayer/NewPlayerTaskEntry.h"
 
-#include <algorithm>
-
 #include "core/ads/ADMudule.h"
 #include "core/analytics/StaticModule.h"
 #include "engine/canvas/Button.h"
@@ -44,7 +42,7 @@ void NewPlayerTaskEntry::RefreshProgress(bool isFinished) {
     int max = 0;
     const float fraction = NewPlayerTaskSystem::GetTaskProgress(*TaskData, now, max);
     imgProgress->SetFillAmount(isFinished ? 1 : fraction);
-    textProgress->SetText(Format("{0}/{1}", max > 0 ? std::min(now, max) : now, max)); // a goal done twice over is done
+    textProgress->SetText(Format("{0}/{1}", now, max));
 }
 
 void NewPlayerTaskEntry::ClickClaimDouble() {
