@@ -109,6 +109,18 @@ TEST_F(NewPlayerLineTest, OnlyAnAdWatchedToItsEndDoublesTheRewardAndOnlyOnce) {
     EXPECT_EQ(ads.shown, Lines(2, "Rewarded NewPlayerTask"));
 }
 
+TEST_F(NewPlayerLineTest, AGoalDoneOverAndAboveShowsBothNumbersAsTheyStand) {
+    Preset("returning");
+    StartAtHome();
+    for (const int id : {1, 2, 3}) Finish(Goal(id));
+    const NewPlayerTaskFinishData& picks = Goal(3).newPlayerTaskFinishDatas.back();
+    ASSERT_EQ(picks.targetType, Kind::ResourcePick);
+    PersistenceData<int>& picked = GetSystem<BuildActorSystem>().PickResourceSumDatas.at(picks.id);
+    picked.Add(picks.value * 9);
+    Do("tap NextTask\nwait until count GoalRow > 0 within 3");
+    Do(Format("expect text GoalRow[3]/Progress/Label == \"{0}/{1}\"", picked.Value(), picks.value));
+}
+
 using NewPlayerTaskTest = EngineTest;
 
 TEST_F(NewPlayerTaskTest, FightsCountByTheirValueTypeAndSomeConditionsNeverHold) {
