@@ -5,6 +5,7 @@
 #include "fight/entry/GameFightSystem.h"
 #include "home/areas/MapAreaSystem.h"
 #include "home/guide/BuildGuideSystem.h"
+#include "home/level/LevelUpDialog.h"
 #include "home/level/PlayerLevelSystem.h"
 #include "home/offline/OfflineRewardSystem.h"
 #include "meta/checkin/CheckInSystem.h"
@@ -31,8 +32,10 @@ bool WasLastFight(EnterFightType entry, FightResultType result) {
     return fights.EnterType == entry && fights.ResultType == result;
 }
 
+/// Not over the reward of a level that was just reached, which comes first.
 void OfferGiftPack() {
-    if (GetSystem<ShopSystem>().CanShowShop()) GetDialog<GiftPackDialog>().Show();
+    if (!DialogManager::Instance().IsActive<LevelUpDialog>() && GetSystem<ShopSystem>().CanShowShop())
+        GetDialog<GiftPackDialog>().Show();
 }
 
 /// Also runs, at once, when no step of the guide is due.
