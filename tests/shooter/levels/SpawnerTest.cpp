@@ -4,6 +4,10 @@
 #include "shooter/values/EntityData.h"
 #include "support/EngineTest.h"
 
+#include <map>
+#include <set>
+#include <string>
+
 namespace kelp {
 namespace {
 
@@ -55,6 +59,18 @@ TEST_F(SpawnerTest, ShippedLevelsNeverTakeAwardsBackAndEndWithTheirBoss) {
             EXPECT_EQ(EnemyDataConfig::Instance().GetConfigByID(lastEnemy)->isBoss, level.hasBoss) << level.id;
         }
     }
+}
+
+// The teleporter pictures a boss level by its boss: two levels that end with different bosses never share a picture.
+TEST_F(SpawnerTest, ShippedBossLevelsPictureTheirOwnBoss) {
+    std::map<std::string, std::set<int>> bossesByPicture;
+    for (const SpawnerData& level : SpawnerDataConfig::Instance().All()) {
+        if (!level.hasBoss) continue;
+        const int boss = level.enemyIDs.back().datas.front();
+        bossesByPicture[level.icon.Path()].insert(EnemyDataConfig::Instance().GetConfigByID(boss)->entityId);
+    }
+    EXPECT_GE(bossesByPicture.size(), 5u);
+    for (const auto& [picture, bosses] : bossesByPicture) EXPECT_EQ(bosses.size(), 1u) << picture;
 }
 
 } // namespace
