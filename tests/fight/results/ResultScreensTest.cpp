@@ -1,3 +1,6 @@
+#include "drive/Target.h"
+#include "engine/canvas/Pointer.h"
+#include "engine/device/Device.h"
 #include "fight/entry/GameFightSystem.h"
 #include "fight/equipment/EquipSystem.h"
 #include "fight/results/GameFailDialog.h"
@@ -60,6 +63,23 @@ TEST_F(ResultScreensTest, TheReliveCountdownWaitsForTheShop) {
           wait until tappable ByDiamonds within 2
           expect hidden GameFailDialog
           wait until visible GameFailDialog/Continue within 10)");
+}
+
+// Late in a fight the row of abilities fills the width of the screen under the timer: the diamond balance stays clear
+// of it.
+TEST_F(ResultScreensTest, TheReliveBalanceLeavesTheAbilityRowClear) {
+    for (const char* screen : {"1080x1920", "1080x2400", "1440x1920"}) {
+        Do(std::string("device screen ") + screen);
+        Fight(1);
+        GetDialog<GameReliveDialog>().Show();
+        driver.Play(1);
+        const Rect balance = ScreenRectOf(Target::Path("GameReliveDialog/DiamondBar").Objects().at(0)->GetRect());
+        const Rect abilities = ScreenRectOf(Target::Path("Hud/Abilities").Objects().at(0)->GetRect());
+        EXPECT_TRUE(balance.Intersection(abilities).IsEmpty()) << screen;
+        const Rect whole = Rect::FromCorners(Vec2(0), Vec2(Device::Current().screenSize));
+        EXPECT_EQ(balance.Intersection(whole), balance) << screen;
+        driver.Quit();
+    }
 }
 
 TEST_F(ResultScreensTest, CoinsAreMergedAndAnAdAddsThreeTenths) {
