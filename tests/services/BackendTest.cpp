@@ -1,6 +1,7 @@
 #include <httplib.h>
 #include <fstream>
 #include <mutex>
+#include <ranges>
 #include <thread>
 
 #include "core/app/App.h"
@@ -321,18 +322,42 @@ TEST_F(BackendTest, WithoutAnAddressTheStandInGivesAServerTime) {
     EXPECT_THAT(server.Take(), testing::IsEmpty());
 }
 
-TEST_F(BackendTest, ProfileValuesComeBackByTheirText) {
+TEST_F(BackendTest, ProfileValuesKeepTheirTypesAcrossARestart) {
+    using Values = std::vector<std::pair<std::string, KelpProfileUnit::Value>>;
+    const Values values = {{"init", false},
+                           {"flag", true},
+                           {"whole", 2},
+                           {"real", 2.0f},
+                           {"fraction", 2.5f},
+                           {"large", 3e9f},
+                           {"word", std::string("TRUE")},
+                           {"digits", std::string("12")},
+                           {"point", std::string("2.0")},
+                           {"empty", std::string()}};
     Boot("");
-    KelpProfile::Set("whole", 2.0f);
-    KelpProfile::Set("real", 2.5f);
-    KelpProfile::Set("word", std::string("TRUE"));
+    for (const auto& [key, value] : values | std::views::drop(1)) KelpProfile::Set(key, value);
     KelpProfile::UpdateLocalJsonData("not a profile");
     Boot("");
-    EXPECT_EQ(KelpProfile::Get("whole", 0), 2);
-    EXPECT_EQ(KelpProfile::Get("whole", 9.0f), 0);
-    EXPECT_EQ(KelpProfile::Get("real", 0.0f), 2.5f);
-    EXPECT_TRUE(KelpProfile::Get("word", false));
+    const std::string saved = Storage::Instance().GetString("PersistenceData_System.String_KelpProfile_LocalJson");
+    EXPECT_EQ(KelpProfileUnit(saved).KeyToObj, values) << saved;
+    EXPECT_EQ(KelpProfile::Get("real", 0.0f), 2.0f);
+    EXPECT_EQ(KelpProfile::Get("real", 9), 0);
+    EXPECT_EQ(KelpProfile::Get("word", std::string()), "TRUE");
     EXPECT_EQ(KelpProfile::Get("missing", 7), 7);
+
+    // As an earlier version wrote it, which told values apart by their text alone.
+    KelpProfile::UpdateLocalJsonData(R"({"init":true,"coins":5,"speed":1.5,"once":2,"name":"Ann","bag":{"a":[1]}})");
+    Boot("");
+    EXPECT_EQ(
+        KelpProfileUnit(Storage::Instance().GetString("PersistenceData_System.String_KelpProfile_LocalJson")).KeyToObj,
+        (Values{{"init", true},
+                {"coins", 5},
+                {"speed", 1.5f},
+                {"once", 2},
+                {"name", std::string("Ann")},
+                {"bag", std::string(R"({"a":[1]})")}}));
+    EXPECT_TRUE(KelpProfile::IsInit());
+    EXPECT_EQ(KelpProfile::Get("once", 0.0f), 2.0f); // a whole float was written as an int
 }
 
 TEST_F(BackendTest, TheIpCheckRefusesListedPlacesAndCompaniesOnTheirOwnFields) {

@@ -32,8 +32,9 @@ KelpProfileUnit::KelpProfileUnit(const std::string& json) {
     if (json.empty()) return;
     const Json document = Json::Parse(json);
     if (!document.IsObject()) throw DataError("a profile is a JSON object");
+    // A JSON string is a text whatever it reads like; the other values go by their JSON text.
     for (const auto& [key, value] : document.Members())
-        Set(key, JsonToObj(value.IsString() ? value.AsString() : value.Dump()));
+        Set(key, value.IsString() ? Value(value.AsString()) : JsonToObj(value.Dump()));
 }
 
 const KelpProfileUnit::Value* KelpProfileUnit::Find(const std::string& key) const {
@@ -58,10 +59,9 @@ KelpProfileUnit::Value KelpProfileUnit::JsonToObj(const std::string& text) {
 
 std::string KelpProfileUnit::DicToJsonString() const {
     Json object = Json::Object();
-    for (const auto& [key, value] : KeyToObj) {
-        const std::string text = std::visit([](const auto& held) { return ToText(held); }, value);
-        object.Set(key, std::visit([](const auto& read) { return Json(read); }, JsonToObj(text)));
-    }
+    // A float is written with its decimal point (2.0), so that it comes back as a float.
+    for (const auto& [key, value] : KeyToObj)
+        object.Set(key, std::visit([](const auto& held) { return Json(held); }, value));
     return object.Dump();
 }
 

@@ -7,7 +7,8 @@
 namespace kelp {
 
 /// A small dictionary of bools, ints, floats and texts, in the order of their keys' first use.
-/// Its JSON form goes by each value's text, so the float 2.0 comes back as an int and the text "true" as a bool.
+/// Each value comes back from its JSON form as the type it was set with: the float 2.0 as a float, the text "true"
+/// as a text.
 class KelpProfileUnit {
 public:
     using Value = std::variant<bool, int, float, std::string>;
@@ -16,7 +17,8 @@ public:
     /// Throws DataError for anything else but an object.
     explicit KelpProfileUnit(const std::string& json = {});
 
-    /// T's empty value when the key holds another type.
+    /// T's empty value when the key holds another type; but an int reads as a float, since earlier versions wrote
+    /// a whole float as an int.
     template <class T>
     T Get(const std::string& key, T defaultValue) const {
         if (const Value* value = Find(key)) return ParseByJson<T>(*value);
@@ -29,6 +31,8 @@ public:
     template <class T>
     static T ParseByJson(const Value& value) {
         if (const T* typed = std::get_if<T>(&value)) return *typed;
+        if constexpr (std::is_same_v<T, float>)
+            if (const int* whole = std::get_if<int>(&value)) return static_cast<float>(*whole);
         Log::Error("Parse error. check type");
         return {};
     }
