@@ -30,7 +30,7 @@ HttpReply Answer(const HttpRequest& request, const std::string& key) {
         envelope.Set("data", Cipher::Encipher(key, PayloadFor(request, key).Dump()).value_or(""));
         return {"", envelope.Dump()};
     } catch (const DataError& error) {
-        return {"HTTP status 400", error.what()};
+        return {HttpReply::StatusError(400), error.what()};
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/audio/SoundFile.h"
 #include "engine/base/ZipArchive.h"
 #include "engine/device/Cipher.h"
+#include "engine/device/CredentialStore.h"
 #include "engine/render/pictures/Picture.h"
 #include "services/account/KelpProfile.h"
 #include "services/account/LocalUserData.h"
@@ -233,8 +234,12 @@ TEST_F(BackendTest, RequestsHaveTheirPathsHeadersAndPayloads) {
     EXPECT_EQ(User().IpGroup.GetValidIp()->city, "Oslo");
 }
 
-TEST_F(BackendTest, EveryKindOfFailureEndsInTheOfflineUser) {
+TEST_F(BackendTest, EveryKindOfFailureEndsInTheOfflineUserWhoKeepsTheTokenUnlessTheBackendRefusesIt) {
     using httplib::Request, httplib::Response;
+    Boot(server.address);
+    SignIn();
+    ASSERT_EQ(User().Token, Token);
+
     const std::pair<const char*, httplib::Server::Handler> failures[] = {
         {"a 500", [](const Request&, Response& response) { response.status = 500; }},
         {"garbage", [](const Request&, Response& response) { response.body = "<html>\xff"; }},
@@ -268,11 +273,31 @@ TEST_F(BackendTest, EveryKindOfFailureEndsInTheOfflineUser) {
         Boot(closedAddress = failing.address);
         SignIn();
         EXPECT_EQ(User().User.username, "MockupLoginName") << what;
+        EXPECT_EQ(CredentialStore::Current().Get(LocalUserData::TokenSaveID), Token) << what;
     }
     Boot(closedAddress);
+    EXPECT_EQ(User().Token, Token);
     SignIn();
     EXPECT_EQ(User().User.username, "MockupLoginName") << "a refused connection";
     EXPECT_FALSE(OnlineTimeManager::Instance().CanUseServerTime());
+    EXPECT_EQ(User().Token, Token);
+    EXPECT_EQ(WebRequestManager::Instance().user_token, Token);
+
+    // The backend answers 401 to a token that it no longer takes.
+    Server refusing;
+    refusing.answer = [](const Request&, Response& response) { response.status = 401; };
+    Boot(refusing.address);
+    SignIn();
+    EXPECT_THAT(refusing.Take(), ElementsAre(testing::StartsWith("POST /auth/signinD?gameId=129 [secret-token-42] ")));
+    EXPECT_EQ(User().User.username, "MockupLoginName");
+    EXPECT_EQ(User().Token, "");
+    EXPECT_EQ(WebRequestManager::Instance().user_token, "");
+    Boot(server.address);
+    EXPECT_EQ(User().Token, "");
+    server.Take();
+    SignIn();
+    EXPECT_THAT(NextRequest(), testing::StartsWith("POST /auth/signinD?gameId=129 [] "));
+    EXPECT_EQ(User().Token, Token);
 }
 
 TEST_F(BackendTest, TheTokenGoesToTheBackendOnlyAndIsKeptApart) {

@@ -20,6 +20,10 @@ std::size_t Receive(char* bytes, std::size_t /*always one*/, std::size_t count, 
 
 } // namespace
 
+std::string HttpReply::StatusError(long status) {
+    return Format("HTTP status {0}", status);
+}
+
 struct Http::Transfer {
     Transfer(CURLM* multi, const HttpRequest& request) : multi(multi) {
         for (const auto& [name, value] : request.headers)
@@ -61,7 +65,7 @@ struct Http::Transfer {
         if (result != CURLE_OK)
             outcome = {result == CURLE_WRITE_ERROR ? "The reply is too long" : curl_easy_strerror(result)};
         else if (status >= FirstErrorStatus)
-            outcome.error = Format("HTTP status {0}", status);
+            outcome.error = HttpReply::StatusError(status);
         if (const PendingReply waiting = std::exchange(reply, {}).lock()) *waiting = std::move(outcome);
     }
 

@@ -21,6 +21,9 @@ struct HttpRequest {
 };
 
 struct HttpReply {
+    /// The error of a reply whose server answered with this status.
+    static std::string StatusError(long status);
+
     /// Empty unless the request could not be finished or the server answered with an error status.
     std::string error;
     std::string body;

@@ -44,7 +44,8 @@ std::string LocalUserData::ReadSavedToken() {
 void LocalUserData::SetUser(Models::User user) {
     VDebug::Log("Receive local user data");
     User = std::move(user);
-    SetToken(User.token);
+    // An offline record has no token: the saved one waits for the next sign-in at the backend.
+    if (User.IsFetchFormService) SetToken(User.token);
     if (!KelpProfile::IsInit() && !User.profile.empty()) {
         VDebug::Log("KelpProfile", "KelpProfile is not init, so use remote . " + User.profile);
         KelpProfile::UpdateLocalJsonData(User.profile);

@@ -25,7 +25,7 @@ public:
     /// From the credential store; one that an earlier version left in the save is moved there first.
     static std::string ReadSavedToken();
 
-    /// Also takes over the token, the head picture and, on a new install, the profile.
+    /// Also takes over the head picture, on a new install the profile, and the token of a record from the backend.
     void SetUser(Models::User user);
     void ResetUser() { User = {}; }
     void SetToken(const std::string& value);

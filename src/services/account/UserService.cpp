@@ -20,6 +20,11 @@ void Report(const AbstractUserService::Done<Record>& done, bool isError, const s
     done(record.value_or(Record()), record.has_value());
 }
 
+/// How the backend says that the token a request carried is unknown to it or has expired: 401 Unauthorized.
+bool IsTokenRefused(bool isError, const std::string& error) {
+    return isError && error == HttpReply::StatusError(401);
+}
+
 std::string WithoutToken(const std::string& userJson) {
     Json user = Json::Parse(userJson);
     user.Set("token", "");
@@ -41,6 +46,10 @@ void UserServiceStub::GuestLogin(Done<Models::User> done) {
     }
     WebRequestManager::Instance().Post(
         "auth/signinD", ToJsonText(guest), [done](bool isError, const std::string& text) {
+            if (IsTokenRefused(isError, text)) {
+                App::Instance().LocalUser->SetToken("");
+                WebRequestManager::Instance().user_token.clear();
+            }
             std::optional<Models::User> user = isError ? std::nullopt : Models::TryRead<Models::User>(text);
             if (!user) return done({}, false);
             VDebug::Log("user login:" + WithoutToken(text));

@@ -24,6 +24,7 @@ public:
 };
 
 /// Asks the account backend; answers come on later frames. A reply that is not its record is a failure.
+/// A sign-in that the backend refuses for its token forgets the saved token; no other failure does.
 class UserServiceStub : public AbstractUserService {
 public:
     void GuestLogin(Done<Models::User> done) override;
