@@ -347,6 +347,23 @@ TEST_F(BackendTest, WithoutAnAddressTheStandInGivesAServerTime) {
     EXPECT_THAT(server.Take(), testing::IsEmpty());
 }
 
+TEST_F(BackendTest, ATokenMovedOutOfAnOldSaveLeavesNoCopyInTheSaveNorInItsBackup) {
+    Storage::Instance().SetString("user_token", Token);
+    Storage::Instance().SetString("other", "still backed up");
+    Boot("");
+    Frames();
+    EXPECT_EQ(User().Token, Token);
+    const auto bytes = [&](const char* name) {
+        std::ifstream stream(folder.Path() / "save" / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(stream), {});
+    };
+    EXPECT_THAT(bytes("save.backup.db"), HasSubstr("still backed up"));
+    for (const fs::directory_entry& file : fs::directory_iterator(folder.Path() / "save"))
+        EXPECT_EQ(bytes(file.path().filename().c_str()).find(Token) != std::string::npos,
+                  file.path().extension() == ".secret")
+            << file.path();
+}
+
 TEST_F(BackendTest, ProfileValuesKeepTheirTypesAcrossARestart) {
     using Values = std::vector<std::pair<std::string, KelpProfileUnit::Value>>;
     const Values values = {{"init", false},

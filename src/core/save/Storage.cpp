@@ -14,6 +14,9 @@ bool Storage::HasKey(const std::string& key) const {
 void Storage::DeleteKey(const std::string& key) {
     SaveStore::Current().DeleteKey(key);
 }
+void Storage::EraseKey(const std::string& key) {
+    SaveStore::Current().Erase(key);
+}
 
 int Storage::GetInt(const std::string& key, int defaultValue) const {
     return SaveStore::Current().GetInt(key, defaultValue);

@@ -12,6 +12,8 @@ public:
 
     bool HasKey(const std::string& key) const;
     void DeleteKey(const std::string& key);
+    /// Deletes the key from the save's backup as well, so that no copy of a secret that has moved out stays behind.
+    void EraseKey(const std::string& key);
 
     int GetInt(const std::string& key, int defaultValue = 0) const;
     void SetInt(const std::string& key, int value);

@@ -102,15 +102,16 @@ private:
     int descriptor = -1;
 };
 
-SaveFile::SaveFile(const fs::path& folder) : lock(std::make_unique<FolderLock>(folder)) {
+SaveFile::SaveFile(const fs::path& folder) : backup(folder / BackupName), lock(std::make_unique<FolderLock>(folder)) {
     const fs::path file = folder / FileName;
     SetAsideIfDamaged(file);
     const bool isSound = fs::exists(file);
-    if (!isSound) RestoreOrCreate(file, folder / BackupName);
+    if (!isSound) RestoreOrCreate(file, backup);
     database = std::make_unique<Database>(file);
     database->Run("PRAGMA journal_mode = WAL");
     database->Run("PRAGMA synchronous = NORMAL");
-    if (isSound) Guarded("backing up the save", [&] { BackUp(folder / BackupName); });
+    database->Run("PRAGMA secure_delete = ON"); // a deleted value is overwritten, not only forgotten
+    if (isSound) Guarded("backing up the save", [&] { BackUp(backup); });
 }
 
 SaveFile::~SaveFile() = default;
@@ -143,6 +144,15 @@ void SaveFile::Write(const std::set<std::string>& keys, const SaveValues& values
         database->RollBack();
         throw;
     }
+}
+
+void SaveFile::EraseFromBackup(const std::set<std::string>& keys) {
+    if (!fs::exists(backup)) return;
+    Database copy(backup);
+    copy.Run("PRAGMA secure_delete = ON");
+    copy.Run("BEGIN IMMEDIATE");
+    for (const std::string& key : keys) copy.Run("DELETE FROM saved WHERE key = ?", {key});
+    copy.Run("COMMIT");
 }
 
 void SaveFile::Sync() {

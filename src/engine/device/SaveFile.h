@@ -24,6 +24,8 @@ public:
     SaveValues Read() const;
     /// Stores these keys in one transaction; those that `values` lacks are deleted.
     void Write(const std::set<std::string>& keys, const SaveValues& values);
+    /// Deletes these keys from the backup too, in one transaction.
+    void EraseFromBackup(const std::set<std::string>& keys);
     /// Waits until all that was written is on the disk.
     void Sync();
 
@@ -32,6 +34,7 @@ private:
 
     void BackUp(const std::filesystem::path& backup);
 
+    std::filesystem::path backup;
     std::unique_ptr<FolderLock> lock;
     std::unique_ptr<Database> database;
 };

@@ -60,6 +60,13 @@ void SaveStore::DeleteKey(const std::string& key) {
     if (!sealed && values.erase(key) > 0) changedKeys.insert(key);
 }
 
+void SaveStore::Erase(const std::string& key) {
+    if (sealed) return;
+    DeleteKey(key);
+    erasedKeys.insert(key);
+    mustReachDisk = true; // or the value would stay in the file, under the log that deletes it
+}
+
 void SaveStore::DeleteAll() {
     for (const std::string& key : Keys()) DeleteKey(key);
 }
@@ -68,6 +75,8 @@ void SaveStore::Commit() {
     Guarded("saving", [this] {
         if (!changedKeys.empty()) file->Write(changedKeys, values);
         changedKeys.clear();
+        if (!erasedKeys.empty()) file->EraseFromBackup(erasedKeys);
+        erasedKeys.clear();
         if (mustReachDisk) file->Sync();
         mustReachDisk = false;
     });

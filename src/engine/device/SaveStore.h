@@ -41,6 +41,9 @@ public:
     void SetFloat(const std::string& key, float value) { Set(key, value); }
     void SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
     void DeleteKey(const std::string& key);
+    /// Deletes the key from the save and from its backup, and leaves its value in neither file once this frame's
+    /// commit is done: for a secret that has moved out of the save.
+    void Erase(const std::string& key);
     void DeleteAll();
 
     /// Makes this frame's commit wait for the disk, so that it survives a power cut as well as a crash.
@@ -58,6 +61,7 @@ private:
     std::unique_ptr<SaveFile> file;
     SaveValues values;
     std::set<std::string> changedKeys;
+    std::set<std::string> erasedKeys; // still to be deleted from the backup
     bool mustReachDisk = false;
     bool sealed = false;
 };

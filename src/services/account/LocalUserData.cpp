@@ -36,7 +36,7 @@ std::string LocalUserData::ReadSavedToken() {
     if (Storage::Instance().HasKey(TokenSaveID)) {
         if (credentials.Get(TokenSaveID).empty())
             credentials.Set(TokenSaveID, Storage::Instance().GetString(TokenSaveID));
-        Storage::Instance().DeleteKey(TokenSaveID);
+        Storage::Instance().EraseKey(TokenSaveID);
     }
     return credentials.Get(TokenSaveID);
 }
