@@ -19,8 +19,7 @@ void GameFailDialog::Show() {
     AudioClipHelper::Instance().PlayFail();
     UpdateTimeRecord();
     RecordFight(false);
-    FreshAwardsUI();
-    relifeAdsButton->SetInteractable(HasMoreCoins());
+    FreshAwardsUI(*relifeAdsButton);
 }
 
 void GameFailDialog::UpdateTimeRecord() {

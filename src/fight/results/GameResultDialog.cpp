@@ -47,7 +47,7 @@ void GameResultDialog::CountingAwards() {
     }
 }
 
-void GameResultDialog::FreshAwardsUI() {
+void GameResultDialog::FreshAwardsUI(Button& adButton) {
     CountingAwards();
     Transform& row = *awardItemTpl->GetTransform().Parent();
     Utils::DestroyActiveChildren(row);
@@ -62,6 +62,7 @@ void GameResultDialog::FreshAwardsUI() {
     moreRewardData = CreateEmptyRewardData(GoodIDs::Money);
     moreRewardData.Count = RoundToInt(coins * MoreCoinsRate);
     moreCoinsText->SetText(Format("+{0}", moreRewardData.Count));
+    adButton.SetInteractable(moreRewardData.Count > 0);
 }
 
 void GameResultDialog::Leave() {

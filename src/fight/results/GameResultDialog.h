@@ -20,9 +20,8 @@ protected:
 
     /// Enters the fight in the saved statistics.
     static void RecordFight(bool isWin);
-    void FreshAwardsUI();
-    /// Whether an ad would earn anything.
-    bool HasMoreCoins() const { return moreRewardData.Count > 0; }
+    /// Builds the rows and the extra award, and locks the screen's ad button while an ad would earn nothing.
+    void FreshAwardsUI(Button& adButton);
     void Leave();
     void LeaveWithMoreCoins(RewardPos pos);
     virtual void HandOver(const std::vector<RewardData>& awards) = 0;

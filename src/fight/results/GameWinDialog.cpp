@@ -23,7 +23,7 @@ void GameWinDialog::Show() {
     Activate();
     AudioClipHelper::Instance().PlayVictory();
     RecordFight(true);
-    FreshAwardsUI();
+    FreshAwardsUI(*adsButton);
     levelsRaised = false;
 }
 

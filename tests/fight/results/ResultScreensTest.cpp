@@ -98,6 +98,38 @@ TEST_F(ResultScreensTest, CoinsAreMergedAndAnAdAddsThreeTenths) {
     EXPECT_EQ(State(), GameState::BeReady);
 }
 
+// A screen shown before the first wave is out (the debug panel's win, a death in the first seconds) has no coins, and a
+// single coin makes a share of 0.3 that rounds to nothing: an ad would earn 0, so its button is locked on both screens.
+// The same pooled screen opens it again once there are coins.
+TEST_F(ResultScreensTest, TheAdButtonIsLockedWhileItWouldEarnNothing) {
+    const struct {
+        bool win;
+        std::vector<RewardData> awards;
+        bool locked;
+    } cases[] = {
+        {true, {}, true},
+        {true, {{GoodIDs::Gem, 2}, {GoodIDs::Money, 1}}, true},
+        {true, {{GoodIDs::Money, 10}}, false},
+        {false, {}, true},
+        {false, {{GoodIDs::Money, 1}}, true},
+        {false, {{GoodIDs::Money, 10}}, false},
+    };
+    Fight(1);
+    for (const auto& [win, awards, locked] : cases) {
+        const std::string screen = win ? "GameWinDialog" : "GameFailDialog";
+        SCOPED_TRACE(Format("{0} with {1} awards", screen, awards.size()));
+        Stage().AddAwards(awards, true);
+        if (win)
+            GetDialog<GameWinDialog>().Show();
+        else
+            GetDialog<GameFailDialog>().Show();
+        Do(Format("wait 1\nexpect {0}tappable {1}/MoreCoins", locked ? "not " : "", screen));
+        if (locked) Do(Format("expect text {0}/MoreCoins/Label == \"+0\"", screen));
+        GetDialog<GameWinDialog>().DeactivateDirectly();
+        GetDialog<GameFailDialog>().DeactivateDirectly();
+    }
+}
+
 TEST_F(ResultScreensTest, EquipmentRaisesTheCoinsOfALostFightAndWithThemTheAdsShare) {
     constexpr int ProspectorId = 43; // 40 % more coins from its fifth step
     GetSystem<EquipSystem>().AddLoadedEquip(Equip::Create(ProspectorId, EquipQuality::Quality5));
