@@ -54,9 +54,18 @@ void BuildingJLSD::HandleAwake() {
 
 void BuildingJLSD::SetAreaInfo() {
     JobUtils::Delay(this, StoreLayoutDelay, [this] {
-        for (const Ref<BuildingStoreArea>& store : {storeAreaYeKe, storeAreaGangCai, storeAreaTaiKuai})
-            if (store) UseRewardLayout(*store);
+        for (auto& [goods, saved] : GetSystem<BuildingSystem>().Model->FlyShopStoreRemainCounts) {
+            if (const Ref<BuildingStoreArea>& store = *StoreOf(goods)) {
+                UseRewardLayout(*store);
+                RestoreStore(*store, saved);
+            }
+        }
     });
+}
+
+void BuildingJLSD::RestoreStore(BuildingStoreArea& store, PersistenceData<int>& saved) {
+    store.Fill(saved.Value(), *store.GetTransform().Parent());
+    store.onStoreCountChanged.Subscribe(this, [&saved](GoodIDs, int count) { saved.SetValue(count); });
 }
 
 void BuildingJLSD::UseRewardLayout(BuildingStoreArea& store) {

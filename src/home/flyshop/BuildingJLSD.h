@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/save/PersistenceData.h"
 #include "engine/base/DateTime.h"
 #include "home/buildings/BuildingItem.h"
 
@@ -31,6 +32,8 @@ private:
     void OnFrame() override;
     void FinishCreateAnim() override;
     void SetAreaInfo();
+    /// Lays the blocks of the saved count back into the store, and from then on saves its count there.
+    void RestoreStore(BuildingStoreArea& store, PersistenceData<int>& saved);
     void CheckShopState();
     void RefreshShop();
     void Land();

@@ -52,6 +52,11 @@ BuildingModel::BuildingModel()
         KeepWithin(BuildingMaxLevels[type], FirstMaxLevel(type), topLevel);
         for (const auto& record : BuildingDatas[type]) BringIntoRange(*record, topLevel);
     }
+    for (const GoodIDs goods : {GoodIDs::YeKe, GoodIDs::GangCai, GoodIDs::TaiKuai}) {
+        PersistenceData<int>& cell = FlyShopStoreRemainCounts[goods];
+        cell.Open(Format("BuildingModel_FlyShopStoreRemainCount_{0}", goods));
+        KeepWithin(cell, 0, HighestCredibleStock);
+    }
 }
 
 void BuildingModel::SaveBuildingData() {

@@ -18,6 +18,8 @@ public:
     std::map<BuildingType, Records> BuildingDatas;
     std::map<BuildingType, PersistenceData<int>> BuildingMaxLevels;
     PersistenceData<int> CommonAreaStoreRemainCount; // free starter blocks still lying about
+    /// The blocks in the flying shop's stores at the Trading Post, by their goods.
+    std::map<GoodIDs, PersistenceData<int>> FlyShopStoreRemainCounts;
 };
 
 } // namespace kelp

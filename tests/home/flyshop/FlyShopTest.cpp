@@ -1,3 +1,6 @@
+#include "drive/Target.h"
+#include "engine/scene/SceneObject.h"
+#include "home/actor/BagSystem.h"
 #include "home/flyshop/FlyShopConfig.h"
 #include "home/records/BuildingSystem.h"
 #include "support/PlayTest.h"
@@ -30,6 +33,51 @@ TEST_F(FlyShopTest, ItWaitsForAnAdSurvivesAFailedOneAndPaysForOneThatOutlastsIts
           wait 2
           expect count TradingPost/FlyingShop == 0
           expect saved int:FlyShopSystem_claimFlyShopCount == 2)");
+}
+
+/// Where the blocks of the flying shop's stores lie, in centimetres, in a fixed order.
+std::vector<std::array<long, 4>> GiftPlaces() {
+    std::vector<std::array<long, 4>> places;
+    for (const auto& [goods, name] : {std::pair{1L, "Gifts/Crystal"}, {2L, "Gifts/Steel"}, {3L, "Gifts/Titanium"}}) {
+        for (const SceneObject* block : Target::Path(name).Objects()) {
+            const Vec3 at = block->GetTransform().Position() * 100.0f;
+            places.push_back({goods, std::lround(at.x), std::lround(at.y), std::lround(at.z)});
+        }
+    }
+    std::ranges::sort(places);
+    return places;
+}
+
+TEST_F(FlyShopTest, TheGiftStoresKeepTheirBlocksOverRestartsButNotTheOnesTaken) {
+    Preset("mid");
+    std::string bag; // 58 crystals, so that the rover has room for two blocks more
+    for (int i = 0; i < BagSystem::MaxH * BagSystem::MaxW - 2; ++i)
+        bag += std::string(i ? "," : "") + R"({"itemID":1})";
+    Do("preset string:BagSystem_BagResourceDataStr '{\"target\":[" + bag + "]}'");
+    StartAtHome();
+    EXPECT_THAT(GiftPlaces(), testing::IsEmpty());
+    FlyShopConfig::Instance().GetConfigByID(2)->allRewards = {
+        {{{GoodIDs::YeKe, 3}, {GoodIDs::GangCai, 5}, {GoodIDs::TaiKuai, 2}}}};
+    Do(R"(clock +5m
+          wait until count TradingPost/FlyingShop == 1 within 6
+          wait 4
+          drive to TradingPost/AdButton
+          wait until saved int:FlyShopSystem_claimFlyShopCount == 1 within 1
+          wait 1
+          expect count Gifts/Crystal == 3
+          expect count Gifts/Steel == 5
+          expect count Gifts/Titanium == 2)");
+    const auto paid = GiftPlaces();
+    Do("quit");
+    StartAtHome();
+    EXPECT_EQ(GiftPlaces(), paid);
+
+    Do("drive to Gifts/SteelStore\nwait 1\nexpect count Gifts/Steel == 3");
+    const auto left = GiftPlaces();
+    Do("quit");
+    StartAtHome();
+    EXPECT_EQ(GiftPlaces(), left);
+    EXPECT_EQ(GetSystem<BagSystem>().GetResources(GoodIDs::GangCai).size(), 2);
 }
 
 TEST_F(FlyShopTest, EveryLevelOfTheHubHasItsOwnOffers) {
