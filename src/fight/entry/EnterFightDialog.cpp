@@ -5,6 +5,7 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Text.h"
 #include "engine/tween/Animator.h"
+#include "ui/localization/LocalizationManager.h"
 
 namespace kelp {
 
@@ -20,7 +21,8 @@ void EnterFightDialog::Show(EnterFightType type, Action callBack) {
     closeCallBack = std::move(callBack);
     Log::Info("EnterFightDialog Show {0},time:{1}", type, Clock::Now().ToString());
     enterType = type;
-    textInfo->SetText(type == EnterFightType::DiDong ? "通过战斗解锁新区域？" : "进入战斗探索未知领域？");
+    textInfo->SetText(LocalizationManager::GetTextByTag(type == EnterFightType::DiDong ? "enter_fight_question_burrow"
+                                                                                       : "enter_fight_question"));
     Activate();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/scene/SceneObject.h"
 #include "home/research/TechConfig.h"
+#include "ui/localization/LocalizationManager.h"
 
 namespace kelp {
 
@@ -12,8 +13,17 @@ KELP_COMPONENT(TechNeedResourceInfoPanel);
 
 void TechNeedBuildingLevelInfo::Show(const Sprite& icon, int level) {
     ShowNativeSprite(*buildingIcon, icon);
-    textInfo->SetText(Format("需要LV{0}", level));
+    neededLevel = level;
+    ShowLevel();
     Object().SetActive(true);
+}
+
+void TechNeedBuildingLevelInfo::OnEnable() {
+    WhileActive(LocalizationEvent::OnLanguageChangedEvent(), [this] { ShowLevel(); });
+}
+
+void TechNeedBuildingLevelInfo::ShowLevel() {
+    textInfo->SetText(LocalizationManager::GetTextByTag("home_research_need_level", neededLevel));
 }
 
 void TechNeedBuildingLevelInfo::Hide() {

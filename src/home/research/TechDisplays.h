@@ -4,7 +4,7 @@
 
 namespace kelp {
 
-/// Shows the building level that the next research step waits for.
+/// Shows the building level that the next research step waits for, in the current language.
 class TechNeedBuildingLevelInfo : public Component {
 public:
     KELP_FIELDS(buildingIcon, textInfo)
@@ -13,8 +13,12 @@ public:
     void Hide();
 
 private:
+    void OnEnable() override;
+    void ShowLevel();
+
     Ref<Image> buildingIcon;
     Ref<Text> textInfo;
+    int neededLevel = 0;
 };
 
 /// The research zone's panel, which also shows what the step grants.

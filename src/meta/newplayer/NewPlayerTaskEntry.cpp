@@ -42,7 +42,7 @@ void NewPlayerTaskEntry::RefreshProgress(bool isFinished) {
     int max = 0;
     const float fraction = NewPlayerTaskSystem::GetTaskProgress(*TaskData, now, max);
     imgProgress->SetFillAmount(isFinished ? 1 : fraction);
-    textProgress->SetText(Format("{0}/{1}", now, max));
+    textProgress->SetText(NewPlayerTaskSystem::GetProgressText(*TaskData));
 }
 
 void NewPlayerTaskEntry::ClickClaimDouble() {

@@ -33,7 +33,7 @@ void NewPlayerTaskMainUIEntry::RefreshUI() {
     const bool isFinished = open.empty();
     const NewPlayerTaskData& nowTaskData = isFinished ? *finished.front() : *open.front();
     textDes->SetText(LocalizationManager::GetTextByTag(nowTaskData.desTag));
-    textProgress->SetText(isFinished ? "1/1" : "0/1");
+    textProgress->SetText(NewPlayerTaskSystem::GetProgressText(nowTaskData));
     for (const Ref<SceneObject>& object : showObjs) object->SetActive(!isFinished);
     for (const Ref<SceneObject>& object : finishedObjs) object->SetActive(isFinished);
 }

@@ -108,6 +108,13 @@ float NewPlayerTaskSystem::GetTaskProgress(const NewPlayerTaskData& task, int& n
     return maxValue > 0 ? static_cast<float>(nowValue) / static_cast<float>(maxValue) : 0;
 }
 
+std::string NewPlayerTaskSystem::GetProgressText(const NewPlayerTaskData& task) {
+    int now = 0;
+    int max = 0;
+    GetTaskProgress(task, now, max);
+    return Format("{0}/{1}", now, max);
+}
+
 NewPlayerTaskSystem::Tasks NewPlayerTaskSystem::TasksIn(std::initializer_list<NewPlayerTaskStatus> statuses) const {
     Tasks tasks;
     for (const NewPlayerTaskData& task : NewPlayerTaskConfig::Instance().All())

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Text.h"
 #include "engine/scene/SceneObject.h"
+#include "ui/localization/LocalizationManager.h"
 
 namespace kelp {
 
@@ -14,6 +15,10 @@ void FloatingWindow::Show(const std::string& text, float duration) {
     _anim.Kill();
     StopRoutines();
     StartRoutine(FadeInAndOut(duration));
+}
+
+void FloatingWindow::Test() {
+    Show(LocalizationManager::GetTextByTag("not_open_yet"));
 }
 
 Routine FloatingWindow::FadeInAndOut(float waitTime) {

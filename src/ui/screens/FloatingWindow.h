@@ -16,7 +16,7 @@ public:
     void Show(const std::string& text) { Show(text, _waitTime); }
     /// It starts to fade out `duration` seconds from now.
     void Show(const std::string& text, float duration);
-    void Test() { Show("功能暂未开放"); }
+    void Test();
 
 private:
     Routine FadeInAndOut(float waitTime);

@@ -5,6 +5,7 @@
 #include "home/zones/BuildingDeliveryArea.h"
 #include "support/HomeSceneTest.h"
 #include "ui/dialogs/DialogManager.h"
+#include "ui/localization/LocalizationManager.h"
 
 namespace kelp {
 
@@ -43,6 +44,8 @@ TEST_F(ResearchTest, AStepIsPaidAcrossARestartAndTheNextWaitsForTheHub) {
     EXPECT_EQ(Robots(), 1);
     EXPECT_TRUE(DialogManager::Instance().IsActive<OfflineRewardNoticeDialog>()) << "the first robot works offline too";
     EXPECT_FALSE(Shows("ResearchLab/ResearchZone"));
+    EXPECT_EQ(TextOf("ResearchLab/ResearchLock"), "Level 2");
+    LocalizationManager::Instance().SetLanguage("zh");
     EXPECT_EQ(TextOf("ResearchLab/ResearchLock"), "需要LV2");
     ASSERT_TRUE(Shows("CommandHub/LevelUpZone"));
 

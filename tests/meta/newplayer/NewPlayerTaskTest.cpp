@@ -121,6 +121,18 @@ TEST_F(NewPlayerLineTest, AGoalDoneOverAndAboveShowsBothNumbersAsTheyStand) {
     Do(Format("expect text GoalRow[3]/Progress/Label == \"{0}/{1}\"", picked.Value(), picks.value));
 }
 
+TEST_F(NewPlayerLineTest, TheLineOnTheHomeDisplayCountsAsTheListDoes) {
+    Preset("returning");
+    StartAtHome();
+    for (const int id : {1, 2}) Finish(Goal(id));
+    const NewPlayerTaskFinishData& picks = Goal(3).newPlayerTaskFinishDatas.back();
+    PersistenceData<int>& picked = GetSystem<BuildActorSystem>().PickResourceSumDatas.at(picks.id);
+    picked.Add(6);
+    const std::string progress = Format("\"{0}/{1}\"", picked.Value(), picks.value);
+    Do("wait until text NextTask/Progress == " + progress + " within 3");
+    Do("tap NextTask\nwait until count GoalRow > 0 within 3\nexpect text GoalRow[3]/Progress/Label == " + progress);
+}
+
 using NewPlayerTaskTest = EngineTest;
 
 TEST_F(NewPlayerTaskTest, FightsCountByTheirValueTypeAndSomeConditionsNeverHold) {

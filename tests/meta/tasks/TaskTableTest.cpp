@@ -1,5 +1,6 @@
 #include <regex>
 
+#include "meta/newplayer/NewPlayerTaskConfig.h"
 #include "meta/tasks/TaskSystem.h"
 #include "shooter/levels/SpawnerData.h"
 #include "support/PlayTest.h"
@@ -42,6 +43,20 @@ TEST_F(TaskTableTest, EveryTextStatesItsTargetInBothLanguages) {
         for (const TaskAchievementData& group : TaskAchievementConfig::Instance().All()) {
             if (group.unlockData.value == 1) continue; // open from the start
             EXPECT_EQ(NumberIn(group.titleTag), group.unlockData.value - 1) << "group " << group.id;
+        }
+    }
+}
+
+TEST_F(TaskTableTest, EveryGoalStatesTheAmountOrLevelItAsksForInBothLanguages) {
+    using Kind = NewPlayerTaskTargetType;
+    for (const char* language : {"en", "zh"}) {
+        SCOPED_TRACE(language);
+        LocalizationManager::Instance().SetLanguage(language);
+        for (const NewPlayerTaskData& goal : NewPlayerTaskConfig::Instance().All()) {
+            const NewPlayerTaskFinishData& target = goal.newPlayerTaskFinishDatas.back();
+            // A fight is named by its burrow or level, and research by what its step brings.
+            if (target.targetType == Kind::Fight || target.targetType == Kind::Tech) continue;
+            EXPECT_EQ(NumberIn(goal.desTag), target.value) << "goal " << goal.IntID;
         }
     }
 }
