@@ -8,6 +8,8 @@
 #include "core/save/Storage.h"
 #include "core/time/OnlineTimeManager.h"
 #include "engine/audio/SoundFile.h"
+#include "engine/base/Strings.h"
+#include "engine/base/Url.h"
 #include "engine/base/ZipArchive.h"
 #include "engine/device/Cipher.h"
 #include "engine/device/CredentialStore.h"
@@ -130,7 +132,8 @@ protected:
     Server server;
 };
 
-/// The server hands out the file whose path is asked for.
+/// The server hands out the file whose path is asked for. The files lie in a folder whose name holds characters
+/// that an address must escape, as the folder of a checkout may.
 class DownloadTest : public BackendTest {
 protected:
     DownloadTest() {
@@ -139,6 +142,16 @@ protected:
             response.status = file ? 200 : 404;
             response.body = (std::ostringstream() << file.rdbuf()).str();
         };
+        fs::create_directories(fixtures);
+        fs::copy(SourceFolder() / "tests/fixtures/downloads", fixtures / "downloads");
+        fs::copy(SourceFolder() / "tests/fixtures/spreadsheets", fixtures / "spreadsheets");
+    }
+
+    /// The server's address of a file, each name of its path escaped.
+    std::string UrlOf(const fs::path& file) const {
+        std::vector<std::string> names;
+        for (const fs::path& name : file.relative_path()) names.push_back(EscapeForUrl(name.string()));
+        return server.address + Join(names, "/");
     }
 
     template <class T, class... More>
@@ -151,16 +164,16 @@ protected:
             EXPECT_EQ(isError, !error.empty());
             result = fetched;
         };
-        (WebRequestManager::Instance().*get)(server.address + file.relative_path().string(), done, more...);
+        (WebRequestManager::Instance().*get)(UrlOf(file), done, more...);
         Until([&] { return result.has_value(); });
         return result.value_or(nullptr);
     }
 
-    const fs::path fixtures = SourceFolder() / "tests/fixtures";
+    const fs::path fixtures = folder.Path() / "kelp wood #1";
 };
 
 TEST_F(DownloadTest, PicturesAndBundlesArriveReadableAndAnythingElseIsAnError) {
-    const fs::path png = folder.Path() / "glass.png", zip = fixtures / "spreadsheets/goods.xlsx";
+    const fs::path png = fixtures / "glass.png", zip = fixtures / "spreadsheets/goods.xlsx";
     Picture(3, 2, {255, 0, 100, 51}).SavePng(png);
     const auto picture = Download(&WebRequestManager::GetTexture, png);
     ASSERT_TRUE(picture);
