@@ -15,8 +15,8 @@ using Cell = std::pair<int, int>; // counted from the goal
 
 } // namespace
 
-GroundMap::GroundMap(std::vector<Outline> walls, std::vector<Outline> detours, float clearance)
-    : walls(std::move(walls)), detours(std::move(detours)), clearance(clearance) {}
+GroundMap::GroundMap(std::vector<Outline> walls, std::vector<Outline> detours, float clearance, float reach)
+    : walls(std::move(walls)), detours(std::move(detours)), clearance(clearance), reach(reach) {}
 
 std::vector<Vec2> GroundMap::FindWay(Vec2 from, Vec2 place) const {
     const Vec2 to = StandingPlaceNear(place);
@@ -50,9 +50,9 @@ std::vector<Vec2> GroundMap::FindWay(Vec2 from, Vec2 place) const {
 }
 
 Vec2 GroundMap::StandingPlaceNear(Vec2 place) const {
-    for (float gap = 0; gap < clearance; gap += CellSize)
+    for (float gap = 0; gap < reach; gap += CellSize)
         for (const Vec2& side : {Vec2(0, -1), Vec2(0, 1), Vec2(-1, 0), Vec2(1, 0)})
-            if (!Touches(walls, place + side * gap, clearance)) return place + side * gap;
+            if (!Touches(walls, place + side * gap, reach)) return place + side * gap;
     return place;
 }
 

@@ -6,11 +6,12 @@
 
 namespace kelp {
 
-/// Finds ways for a round vehicle over flat ground.
+/// Finds ways over flat ground for a vehicle that is longer than it is wide, and faces the way it goes.
 class GroundMap {
 public:
-    /// Ways keep `clearance` from `walls`, and go round `detours` where that is not much longer.
-    GroundMap(std::vector<Outline> walls, std::vector<Outline> detours, float clearance);
+    /// Ways keep `clearance` from `walls`, and go round `detours` where that is not much longer. A way ends `reach`
+    /// from any wall, the distance from the vehicle's middle to its nose; it is at least `clearance`.
+    GroundMap(std::vector<Outline> walls, std::vector<Outline> detours, float clearance, float reach);
 
     /// Points a small step apart that end at `place`, or just short of it if it lies against a wall; none if it cannot
     /// be reached.
@@ -25,6 +26,7 @@ private:
     std::vector<Outline> walls;
     std::vector<Outline> detours;
     float clearance;
+    float reach;
 };
 
 } // namespace kelp

@@ -19,7 +19,8 @@ constexpr double StuckSeconds = 2;
 constexpr int FramesBetweenLooks = 20;
 
 // In map units.
-constexpr float Clearance = 0.7f; // a little more than the hull
+constexpr float Clearance = 0.85f; // more than half the hull's width, for its ends to clear corners as it turns
+constexpr float Reach = 1.25f;     // a little more than half the hull's length
 constexpr float LookAhead = 0.6f;
 constexpr float BrakingDistance = 0.5f;
 constexpr float ArrivalDistance = 0.12f;
@@ -78,7 +79,7 @@ std::vector<Vec2> RoverPilot::FindWay(Vec2 place) {
         if (!collider->IsTrigger()) walls.push_back(outline);
         if (IsStack(*collider) && !holdsGoal) stacks.push_back(outline);
     }
-    return GroundMap(std::move(walls), std::move(stacks), Clearance).FindWay(Place(), place);
+    return GroundMap(std::move(walls), std::move(stacks), Clearance, Reach).FindWay(Place(), place);
 }
 
 void RoverPilot::DriveTo(const Target& target) {

@@ -1,6 +1,9 @@
 #include "core/app/App.h"
 #include "core/save/SavedText.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Plane.h"
+#include "engine/render/Camera.h"
 #include "fight/lives/JiJiaLifeSystem.h"
 #include "home/actor/ActorBagController.h"
 #include "home/actor/ActorShoot.h"
@@ -13,6 +16,7 @@
 #include "home/zones/BuildingStoreNotPutArea.h"
 #include "pilots/RoverPilot.h"
 #include "support/HomeSceneTest.h"
+#include "ui/dialogs/DialogManager.h"
 
 namespace kelp {
 namespace {
@@ -42,6 +46,17 @@ protected:
     }
 
     static GameActor& Actor() { return *BuildActorManager::Instance().GetActiveActor(); }
+    static Vec2 OnScreen(Vec3 point) { return Vec2(Camera::Main()->WorldToScreen(point)); }
+    /// Whether the front of the vehicle, its middle or either corner, lies in the shape.
+    static bool NoseTouches(const Outline& shape) {
+        const Transform& vehicle = Actor().GetTransform();
+        return std::ranges::any_of(std::array{-0.5f, 0.0f, 0.5f}, [&](float side) {
+            const Vec3 point = vehicle.Position() + vehicle.Forward() * 1.1f + vehicle.Right() * side;
+            Outline nose{.points = {Flatten(point, PhysicsPlane::XZ)}, .radius = 0.01f};
+            nose.UpdateBounds();
+            return nose.Overlaps(shape);
+        });
+    }
     static BlockList& Bag() { return GetSystem<BagSystem>().BagResources; }
     static int Carried(GoodIDs good) { return static_cast<int>(Bag().AllOf(good).size()); }
 };
@@ -103,12 +118,72 @@ TEST_F(ActorTest, BuildingsRubbleAndTheBorderStopTheVehicle) {
     EXPECT_TRUE(RoverPilot::FindWay({0, 22}).empty());
 }
 
+// A player lets go when the rover is seen on the pad: it must stop there, and stay where it was on the screen.
+TEST_F(ActorTest, LetGoAtFullSpeedOverAPadItStopsOnItAndStaysPutOnTheScreen) {
+    PresetBag({{YeKe, 2}}); // less than the Command Hub costs, so that no camera shot follows
+    PresetPlace(-3.6f, -5);
+    Start();
+    const SceneObject& pad = Place("CommandHub/BuildZone");
+    const Vec3 padMiddle = pad.GetTransform().Position();
+    Push({0, 1});
+    ASSERT_TRUE(driver.PlayUntil([&] { return RoverPilot::Place().y >= padMiddle.z; }, 3));
+    EXPECT_NEAR(Length(Actor().Object().Get<Body>().Velocity()), 5, 0.01f);
+    const Vec2 letGo = RoverPilot::Place();
+    const Vec2 seen = OnScreen(Actor().GetTransform().Position());
+    driver.Release();
+    driver.Play(1.5);
+
+    EXPECT_LT(Distance(RoverPilot::Place(), letGo), 0.15f);
+    EXPECT_TRUE(Actor().Object().Get<Collider>().GetOutline().Overlaps(pad.Get<Collider>().GetOutline()));
+    EXPECT_EQ(Bag().Count(), 0);
+    const float padWidth = OnScreen(padMiddle + Vec3(1.1f, 0, 0)).x - OnScreen(padMiddle - Vec3(1.1f, 0, 0)).x;
+    EXPECT_LT(Distance(OnScreen(Actor().GetTransform().Position()), seen), padWidth / 4)
+        << "the view has slid on after the rover stopped";
+}
+
+// Nothing of the vehicle goes into a building: not its nose head on, nor its corners at a slant, and a slanting push
+// slides it along the wall.
+TEST_F(ActorTest, ABuildingHoldsOffTheWholeVehicleWhichSlidesAlongIt) {
+    Preset(BuildingType::MuBao, 1);
+    Preset(BuildingType::KuangJing, 1);
+    PresetPlace(0, 20);
+    Start();
+    struct Case {
+        const char* building;
+        Vec2 from, push;
+        float slide; // eastwards, at least
+    };
+    for (const auto& [building, from, push, slide] : {Case{"SteelMine", {6.3f, 21}, {0, 1}, 0},
+                                                      {"SteelMine", {5, 20.5f}, {1, 1}, 2.5f},
+                                                      {"CommandHub", {-4.8f, -1.5f}, {0, 1}, 0},
+                                                      {"CommandHub", {-4.2f, -1.5f}, {0.3f, 1}, 1.5f}}) {
+        SCOPED_TRACE(Format("{0} from {1:0.0}, {2:0.0}", building, from.x, from.y));
+        const Outline& footprint = Place(std::string(building) + "/Look").Get<Collider>().GetOutline();
+        RoverPilot(driver).DriveTo(from);
+        Push(Normalized(push));
+        int framesInside = 0;
+        for (int frame = 0; frame < 90; ++frame) {
+            driver.Step();
+            framesInside += NoseTouches(footprint);
+        }
+        driver.Release();
+        EXPECT_EQ(framesInside, 0) << "the front of the vehicle went into the building";
+        if (slide > 0) {
+            EXPECT_GE(RoverPilot::Place().x - from.x, slide) << "it did not slide along the wall";
+        }
+    }
+}
+
+// There is a way to each zone of a finished base, shown or not, and the vehicle itself, driven along it, gets its
+// middle onto the zone: stores, drop and sell zones, and the gates' entries.
 TEST_F(ActorTest, EveryZoneOfTheWholeBaseCanBeReached) {
+    constexpr int ZoneLayer = 8;
     for (const BuildingType type : EnumValues<BuildingType>())
         if (type >= BuildingType::MuBao && type != BuildingType::DiDong) Preset(type, 1);
     for (int panel = 1; panel < 8; ++panel) Preset(BuildingType::TYNBan, 1, panel);
     Preset(BuildingType::JBFYD, 1, 1);
     PresetPlace(0, 30);
+    App::Instance().Model.IsAdRemoved.SetValue(true);
     Start();
     driver.Play(1);
     const auto zones = Scene::Current().Find("Buildings")->FindAllInChildren<BuildingBase>(Search::IncludeInactive);
@@ -118,6 +193,30 @@ TEST_F(ActorTest, EveryZoneOfTheWholeBaseCanBeReached) {
         const Vec2 place = Flatten(zone->GetTransform().Position(), PhysicsPlane::XZ);
         EXPECT_FALSE(RoverPilot::FindWay(place).empty()) << zone->Object().Path();
     }
+
+    const auto shapes = Scene::Current().Find("Buildings")->FindAllInChildren<Collider>(Search::IncludeInactive);
+    int driven = 0;
+    for (const Collider* shape : shapes) {
+        if (!shape->IsTrigger() || shape->Object().Layer() != ZoneLayer) continue;
+        ++driven;
+        SCOPED_TRACE(shape->Object().Path());
+        const Vec2 middle = Flatten(shape->GetTransform().Position(), PhysicsPlane::XZ) + shape->Offset();
+        for (const Ref<Dialog>& screen : std::vector(DialogManager::Instance().ListActiveDialog))
+            if (screen) screen->DeactivateDirectly(); // what a gate asks
+        try {
+            RoverPilot(driver).DriveTo(middle);
+        } catch (const std::exception& problem) {
+            ADD_FAILURE() << problem.what();
+            continue;
+        }
+        const Vec2 gap = glm::abs(RoverPilot::Place() - middle);
+        if (const auto* box = dynamic_cast<const BoxCollider*>(shape)) {
+            EXPECT_TRUE(gap.x < box->Size().x / 2 && gap.y < box->Size().y / 2) << gap.x << ", " << gap.y;
+        } else {
+            EXPECT_LT(Length(gap), dynamic_cast<const CircleCollider&>(*shape).Radius());
+        }
+    }
+    EXPECT_GT(driven, 50);
 }
 
 TEST_F(ActorTest, AtRestItPaysOneOfEachNeedPerTurnAndSkipsWhatItLacks) {
@@ -166,7 +265,7 @@ TEST_F(ActorTest, BatteriesAndGearsPassAFullBagAndAreCreditedEvenInFlight) {
     Preset(BuildingType::NLFSQ, 1).outPutStoreRemainCount = 5;
     Preset(BuildingType::ZBGC, 1).outPutStoreRemainCount = 3;
     PresetBag({{YeKe, 60}});
-    PresetPlace(-7, 60);
+    PresetPlace(-7, 61);
     PersistenceData<int>("JiJiaLifeSystem_LifeCount").SetValue(147);
     Start();
     DriveTo("EnergyCell/Output");
