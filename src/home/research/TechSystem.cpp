@@ -81,7 +81,6 @@ void TechSystem::FixTech() {
         Apply(step);
         ++fixTechCount;
     }
-    if (fixTechCount > 0) NeedUnlockID.Add(fixTechCount);
     Log::Info("TechSystem FixTech fixTechCount:{0},NeedUnlockID:{1}", fixTechCount, NeedUnlockID.Value());
 }
 

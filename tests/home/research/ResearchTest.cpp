@@ -53,11 +53,22 @@ TEST_F(ResearchTest, AStepIsPaidAcrossARestartAndTheNextWaitsForTheHub) {
     EXPECT_EQ(GetSystem<BuildActorSystem>().GetCarLevel(), 1);
 }
 
-TEST_F(ResearchTest, TheRepairAppliesWhatIsMissingAndMovesOnByAsMuch) {
-    StartAtStep(5);
+TEST_F(ResearchTest, TheRepairAppliesWhatIsMissingAndLeavesTheNextStepToBePaid) {
+    StartAtStep(5); // steps 3 and 4 were paid, and their robot and vehicle are lost
     EXPECT_EQ(Robots(), 1);
     EXPECT_EQ(GetSystem<BuildActorSystem>().GetCarLevel(), 1);
-    EXPECT_EQ(NextStep(), 7);
+    EXPECT_EQ(NextStep(), 5);
+
+    ComeBackAfter(0);
+    EXPECT_EQ(NextStep(), 5) << "no start gives a step away";
+    EXPECT_EQ(Buildings().GetBuildingMaxLevel(KuangJing), 1) << "step 5 raises the mine's cap once it is paid";
+    EXPECT_EQ(Robots(), 1);
+}
+
+TEST_F(ResearchTest, AFinishedChainStaysFinished) {
+    StartAtStep(25);
+    EXPECT_EQ(NextStep(), 25);
+    EXPECT_FALSE(Shows("ResearchLab/ResearchZone"));
 }
 
 } // namespace
