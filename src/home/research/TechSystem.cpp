@@ -2,6 +2,7 @@
 
 #include "core/analytics/StaticModule.h"
 #include "core/jobs/JobUtils.h"
+#include "core/save/SavedRange.h"
 #include "engine/base/Log.h"
 #include "home/actor/BuildActorSystem.h"
 #include "home/offline/OfflineRewardDialog.h"
@@ -33,6 +34,19 @@ bool IsMissing(const TechData& step) {
     }
 }
 
+/// One past the last step: the place of a finished chain.
+int ChainEnd() {
+    return TechConfig::Instance().GetIDMax() + 1;
+}
+
+/// Where research goes on from a place past the chain's end, which no game saves: at the first step whose effect the
+/// game lacks. What the game has is all that is known to be paid, so nothing more is handed out.
+int FirstStepMissing() {
+    const std::vector<TechData>& chain = TechConfig::Instance().All();
+    const auto step = std::ranges::find_if(chain, IsMissing);
+    return step == chain.end() ? ChainEnd() : step->IntID;
+}
+
 void Apply(const TechData& step) {
     const int value = step.TechUnlockContent.Value;
     switch (step.Effect()) {
@@ -48,6 +62,9 @@ void Apply(const TechData& step) {
 } // namespace
 
 void TechSystem::Init() {
+    // Below the chain, research starts again. A place past its end is left to FixTech, which runs once the systems
+    // that hold what research gave are there; left as read until then, a start stopped early loses nothing.
+    KeepWithin(NeedUnlockID, 1);
     Log::Info("TechSystem:{0}", NeedUnlockID.Value());
     JobUtils::Delay(this, RepairDelay, [this] { FixTech(); });
 }
@@ -75,13 +92,13 @@ void TechSystem::UnlockNowTech() {
 }
 
 void TechSystem::FixTech() {
+    if (NeedUnlockID.Value() > ChainEnd()) NeedUnlockID.SetValue(FirstStepMissing());
     int fixTechCount = 0;
     for (const TechData& step : TechConfig::Instance().All()) {
         if (step.IntID >= NeedUnlockID.Value() || !IsMissing(step)) continue;
         Apply(step);
         ++fixTechCount;
     }
-    if (fixTechCount > 0) NeedUnlockID.Add(fixTechCount);
     Log::Info("TechSystem FixTech fixTechCount:{0},NeedUnlockID:{1}", fixTechCount, NeedUnlockID.Value());
 }
 

@@ -20,7 +20,8 @@ public:
     /// Applies the next step's effect, without moving on.
     void UnlockNowTech();
     void EnterNextTech() { NeedUnlockID.Add(1); }
-    /// Applies what is missing of the steps already passed, and moves the chain on by one for each.
+    /// Applies what is missing of the steps already passed; the next step still waits to be paid. A damaged place
+    /// past the chain's end goes back to the first step whose effect is missing.
     void FixTech();
 
     PersistenceData<int> NeedUnlockID{"TechSystem_NeedUnlockID", 1};

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "home/actor/BuildActorSystem.h"
 #include "home/offline/OfflineRewardDialog.h"
 #include "home/research/TechSystem.h"
@@ -56,11 +58,43 @@ TEST_F(ResearchTest, AStepIsPaidAcrossARestartAndTheNextWaitsForTheHub) {
     EXPECT_EQ(GetSystem<BuildActorSystem>().GetCarLevel(), 1);
 }
 
-TEST_F(ResearchTest, TheRepairAppliesWhatIsMissingAndMovesOnByAsMuch) {
-    StartAtStep(5);
+TEST_F(ResearchTest, TheRepairAppliesWhatIsMissingAndLeavesTheNextStepToBePaid) {
+    StartAtStep(5); // steps 3 and 4 were paid, and their robot and vehicle are lost
     EXPECT_EQ(Robots(), 1);
     EXPECT_EQ(GetSystem<BuildActorSystem>().GetCarLevel(), 1);
-    EXPECT_EQ(NextStep(), 7);
+    EXPECT_EQ(NextStep(), 5);
+
+    ComeBackAfter(0);
+    EXPECT_EQ(NextStep(), 5) << "no start gives a step away";
+    EXPECT_EQ(Buildings().GetBuildingMaxLevel(KuangJing), 1) << "step 5 raises the mine's cap once it is paid";
+    EXPECT_EQ(Robots(), 1);
+}
+
+/// A place in the chain that no game saves. Below the chain, research starts again; past its end, it goes on at the
+/// first step whose effect the game lacks, so that nothing unpaid is handed out. The base has what steps 1 and 2 give.
+TEST_F(ResearchTest, ADamagedPlaceIsBroughtBackIntoTheChain) {
+    // The saved place, the kept one, and the reward on the lab's card: step 1's panel, or step 3's first robot.
+    const struct {
+        int saved, kept;
+        std::string card;
+    } cases[] = {{-5, 1, "LV 1"}, {0, 1, "LV 1"}, {26, 3, "+ 1"}, {1000, 3, "+ 1"}, {INT_MAX, 3, "+ 1"}};
+    for (const auto& [saved, kept, card] : cases) {
+        SCOPED_TRACE(saved);
+        StartAtStep(saved);
+        EXPECT_EQ(NextStep(), kept);
+        EXPECT_EQ(PersistenceData<int>("TechSystem_NeedUnlockID").Value(), kept) << "the kept place is saved";
+        EXPECT_EQ(Robots(), 0);
+        EXPECT_EQ(GetSystem<BuildActorSystem>().GetCarLevel(), 0);
+        EXPECT_TRUE(Shows("ResearchLab/ResearchZone"));
+        EXPECT_EQ(TextOf("ResearchLab/ResearchZone/Panel/Card/Subject"), card);
+        driver.Quit();
+    }
+}
+
+TEST_F(ResearchTest, AFinishedChainStaysFinished) {
+    StartAtStep(25);
+    EXPECT_EQ(NextStep(), 25);
+    EXPECT_FALSE(Shows("ResearchLab/ResearchZone"));
 }
 
 } // namespace
