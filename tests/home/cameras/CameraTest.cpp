@@ -1,4 +1,8 @@
+#include "engine/canvas/Pointer.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/UiRect.h"
+#include "home/buildings/BuildingBase.h"
+#include "home/buildings/BuildingManager.h"
 #include "home/cameras/CameraAnimManager.h"
 #include "home/cameras/OrbitCamera.h"
 #include "home/joystick/JoystickSystem.h"
@@ -92,6 +96,82 @@ TEST_F(CameraShotTest, LeavingTheSceneLetsGoOfTheStickAndOfItsLock) {
     Scene::Current().Load("Game");
     driver.Step();
     EXPECT_FALSE(Stick().IsPaused());
+}
+
+class FramingTest : public HomeSceneTest {
+protected:
+    static Rect BoxOf(Transform& transform) { return ScreenRectOf(*transform.AsRect()); }
+    static Rect BoxOf(const std::string& path) { return BoxOf(Target::Path(path).Objects().at(0)->GetTransform()); }
+
+    /// The part of the screen, in pixels, that the home display leaves free: under the counters, between the side
+    /// menus and above the goal line.
+    static Rect RoomLeftByTheDisplay() {
+        float top = Device::Current().screenSize.y;
+        for (const char* path : {"PlayerLevel", "CoinBar", "DiamondBar", "Settings", "Hud/Bag", "Hud/Supplies"})
+            top = std::min(top, BoxOf(path).y);
+        return Rect::FromCorners({BoxOf("LeftMenu").Max().x, BoxOf("TaskLine").Max().y}, {BoxOf("RightMenu").x, top});
+    }
+
+    static bool Contains(const Rect& room, const Rect& box) {
+        return room.Contains(box.Min()) && room.Contains(box.Max());
+    }
+
+    /// A shot of the guide, a task or research, at a pad or card that is shown.
+    void ExpectPointedAtInTheRoom(BuildingBase& building, BeFocusedType reason, const Rect& room) {
+        const Transform* point = building.GetBeFocusedPoint(reason);
+        if (!point || !point->Object().IsActiveInScene()) return;
+        SCOPED_TRACE(Format("{0} {1}", building.GetBuildingType(), reason));
+        OrbitCamera::Instance().TurnToTargetAndBack(*point);
+        driver.Play(1.05);
+        EXPECT_TRUE(room.Contains(Camera::Main()->WorldToScreen(point->Position())));
+        Transform* card = building.GetBeFocusedData(reason)->beFocusedShowAnimTran.Get();
+        if (card && card->Object().IsActiveInScene()) {
+            EXPECT_TRUE(Contains(room, BoxOf(*card)));
+        }
+        driver.Play(2.1);
+    }
+
+    /// The shot that follows a building while it is raised.
+    void ExpectRaisedInTheRoom(BuildingBase& building, const Rect& room) {
+        SCOPED_TRACE(Format("{0} raised", building.GetBuildingType()));
+        CameraAnimManager::Instance().FollowTargetAndBackActor(building.GetTransform(), 1, 1);
+        driver.Play(1.5);
+        EXPECT_TRUE(room.Contains(Camera::Main()->WorldToScreen(building.GetTransform().Position())));
+        driver.Play(2.6);
+    }
+
+    /// Every shot at every building, on each of the three shapes of screen.
+    void ExpectEveryShotFramedInTheRoom() {
+        for (const Vec2Int& screen : {Vec2Int(540, 960), Vec2Int(450, 1000), Vec2Int(720, 960)}) {
+            SCOPED_TRACE(Format("on {0}x{1}", screen.x, screen.y));
+            Device::Current().screenSize = screen;
+            driver.Step(2);
+            const Rect room = RoomLeftByTheDisplay();
+            for (const BuildingType kind : EnumValues<BuildingType>()) {
+                BuildingBase* building = BuildingManager::Instance().FindBuildingItem(kind, 0);
+                if (!building) continue;
+                for (const BeFocusedType reason : EnumValues<BeFocusedType>())
+                    ExpectPointedAtInTheRoom(*building, reason, room);
+                ExpectRaisedInTheRoom(*building, room);
+            }
+        }
+    }
+};
+
+TEST_F(FramingTest, AShotFramesItsPadAndCardInTheRoomThatTheDisplayLeaves) {
+    using enum BuildingType;
+    const std::vector<std::vector<BuildingType>> states = {
+        {MuBao, KeJing},           // the lab's pad is next
+        {MuBao, KeJing, KeYanSuo}, // its research card
+        EnumValues<BuildingType>(),
+    };
+    for (const std::vector<BuildingType>& built : states) {
+        for (const BuildingType kind : built)
+            if (kind >= MuBao) Preset(kind, 1).levelMax = 5;
+        Start();
+        ExpectEveryShotFramedInTheRoom();
+        driver.Quit();
+    }
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "core/app/App.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/render/Camera.h"
+#include "engine/render/pictures/Picture.h"
 #include "home/cameras/GameCamera.h"
 #include "home/panels/NeedResourceInfoPanel.h"
 #include "home/panels/ResourceInfoItem.h"
@@ -32,6 +34,39 @@ TEST_F(PanelTest, ANeedPanelFitsItsEntriesAndFollowsItsPoint) {
     driver.Step(2);
     const Vec2 seen = BuildingUICamera::Instance().Camera->WorldToScreen(panel.GetPanelTran().Position());
     EXPECT_LT(Distance(seen, Vec2(GameCamera::Instance().Camera->WorldToScreen(point.Position()))), 0.1f);
+}
+
+// The card is tinted a colour that nothing else on the screen has, and laid where the control is. Where the control
+// is opaque, the picture must be the same with and without the card.
+TEST_F(PanelTest, ACardPassesUnderTheHomeDisplayAndUnderAnOpenScreen) {
+    Start();
+    driver.Play(1);
+    auto& panel = Place("CommandHub/BuildZone/Panel").Get<NeedResourceInfoPanel>();
+    panel.SetEnabled(false); // it stays where it is laid
+    Transform& card = panel.GetPanelTran();
+    card.Object().Get<Image>().color = {1, 0, 1, 1};
+    const auto isSeenAt = [&](const Target& spot) {
+        constexpr float PanelsPlane = 10; // in front of the panels' camera
+        const Vec2 point = spot.Position();
+        card.SetPosition(BuildingUICamera::Instance().Camera->ScreenToWorld({point, PanelsPlane}));
+        const auto pixel = [&] {
+            const Picture shot = driver.Photograph();
+            return shot.pixels[size_t(shot.height - 1 - int(point.y)) * size_t(shot.width) + size_t(point.x)];
+        };
+        const Picture::Pixel withCard = pixel();
+        card.Object().SetActive(false);
+        const Picture::Pixel withoutCard = pixel();
+        card.Object().SetActive(true);
+        return withCard != withoutCard;
+    };
+    EXPECT_TRUE(isSeenAt(Target::Point({0.5f, 0.6f}))); // on open ground
+    EXPECT_FALSE(isSeenAt(Target::Path("TaskButton/Icon")));
+    EXPECT_FALSE(isSeenAt(Target::Path("Hud/Crystal/Icon")));
+    EXPECT_FALSE(isSeenAt(Target::Path("CoinBar/Icon")));
+
+    driver.Tap(Target::Path("TaskButton"));
+    driver.Play(1);
+    EXPECT_FALSE(isSeenAt(Target::Path("TaskDialog/Ribbon")));
 }
 
 using CounterTest = EngineTest;
