@@ -2,6 +2,7 @@
 #include "core/app/RemoteControlSystem.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Text.h"
+#include "engine/device/Input.h"
 #include "services/SDKManager.h"
 #include "services/ads/ADLoadingDialog.h"
 #include "services/ads/ADNoticeDialog.h"
@@ -12,6 +13,7 @@
 #include "support/Recorders.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/localization/LocalizationManager.h"
+#include "ui/screens/SettingDialog.h"
 
 namespace kelp {
 namespace {
@@ -90,6 +92,44 @@ TEST_F(AdsTest, AWatchedRewardedAdPutsOffTheAutomaticOne) {
                                     "AD_Reward_Completed"));
     EXPECT_THAT(*events, Contains(HasSubstr("stand-in")));
     EXPECT_EQ(SDKManager::GetShowADRewardCount(), 1);
+}
+
+// When it is due the player may be steering the rover or reading a screen, whose taps it would take.
+TEST_F(AdsTest, TheNoticeWaitsUntilNoFingerIsDownAndNoOtherScreenIsOpen) {
+    const auto finger = [](TouchPhase phase) { Input::Current().Queue({phase, 0, Vec2(100)}); };
+    struct Case {
+        const char* busy;
+        std::function<void()> begin, end;
+        bool isStillDue; // when the pause comes
+    };
+    for (const Case& busy : {
+             Case{"a finger is down", [&] { finger(TouchPhase::Began); }, [&] { finger(TouchPhase::Ended); }, true},
+             {"a screen is open", [] { GetDialog<SettingDialog>().Show(); },
+              [] { GetDialog<SettingDialog>().Deactivate(); }, true},
+             {"a finger is down while a rewarded ad restarts the timer", [&] { finger(TouchPhase::Began); },
+              [&] {
+                  Rules().ResetShowInsertInBuildingTime();
+                  finger(TouchPhase::Ended);
+              },
+              false},
+         }) {
+        SCOPED_TRACE(busy.busy);
+        Launch();
+        Rules().UnlockAutoAD.SetValue(true);
+        Clock::Jump(TimeSpan::FromSeconds(1000));
+        busy.begin();
+        Frames();
+        Rules().CheckAutoInterInBuilding();
+        Frames();
+        EXPECT_FALSE(IsOpen<ADNoticeDialog>());
+        Play(5);
+        Rules().CheckAutoInterInBuilding(); // as the home scene asks every 5 s
+        Play(5);
+        EXPECT_FALSE(IsOpen<ADNoticeDialog>());
+        busy.end();
+        Play(0.5); // a closing screen has gone
+        EXPECT_EQ(IsOpen<ADNoticeDialog>(), busy.isStillDue);
+    }
 }
 
 TEST_F(AdsTest, AFightThatStartsCallsTheAnnouncedAdOff) {

@@ -3,7 +3,9 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Pointer.h"
 #include "engine/canvas/Text.h"
+#include "engine/device/Input.h"
 #include "fight/lives/JiJiaLifeSystem.h"
 #include "support/EngineTest.h"
 #include "ui/dialogs/DialogManager.h"
@@ -56,6 +58,52 @@ TEST_F(ScreensTest, AHidingScreenTakesNoSecondTapAndClosesOnce) {
     dialog.Activate();
     ButtonOf(dialog, "No").Click();
     EXPECT_EQ(calls.back(), "no");
+}
+
+// It opens by itself while the player steers, or taps for something else that it now covers.
+TEST_F(ScreensTest, AScreenThatOpensByItselfTakesNoTapUntilItHasOpenedAndNoFingerIsDown) {
+    struct Case {
+        const char* gesture;
+        bool isAsked, isSteering; // a finger that is down from before the screen opens until the end
+        double downAt, upAt;      // of the tapping finger, in seconds after the screen began to open
+    };
+    constexpr int Steering = 0, Tapping = 1;
+    const Vec2 elsewhere(10);
+    int clicks = 0;
+    for (const Case& gesture : {Case{"a tap as it opens", false, false, 0.05, 0.1},
+                                {"a finger that came down as it opened and is lifted after", false, false, 0.1, 1},
+                                {"a tap while the finger that steers is still down", false, true, 1, 1.1},
+                                {"a tap as a screen that was asked for opens", true, false, 0.05, 0.1}}) {
+        SCOPED_TRACE(gesture.gesture);
+        Restart();
+        Boot();
+        YesNoDialog& dialog = GetDialog<YesNoDialog>();
+        Button& ok = ButtonOf(dialog, "Ok");
+        clicks = 0;
+        ok.OnClick.Subscribe(&dialog, [&] { ++clicks; });
+        const auto touch = [&](TouchPhase phase, int finger) {
+            Input::Current().Queue(
+                {phase, finger, finger == Steering ? elsewhere : ScreenRectOf(ok.GetRect()).Center()});
+            Frames();
+        };
+
+        if (gesture.isSteering) touch(TouchPhase::Began, Steering);
+        if (gesture.isAsked)
+            dialog.Activate();
+        else
+            dialog.ActivateUnasked();
+        Play(gesture.downAt);
+        touch(TouchPhase::Began, Tapping);
+        Play(gesture.upAt - gesture.downAt);
+        touch(TouchPhase::Ended, Tapping);
+        if (gesture.isSteering) touch(TouchPhase::Ended, Steering);
+        EXPECT_EQ(clicks, gesture.isAsked ? 1 : 0);
+        if (gesture.isAsked) continue;
+        Play(0.5);
+        touch(TouchPhase::Began, Tapping);
+        touch(TouchPhase::Ended, Tapping);
+        EXPECT_EQ(clicks, 1);
+    }
 }
 
 TEST_F(ScreensTest, AnOldHideDelayDoesNotCloseTheNextShowing) {

@@ -141,6 +141,10 @@ std::string_view Animator::CurrentState() const {
     return state ? std::string_view(state->name) : std::string_view();
 }
 
+bool Animator::HasPlayedThrough() const {
+    return state && reachedEnd && !state->loop;
+}
+
 bool Animator::HasParameter(const std::string& name) const {
     if (!animation.data || name.empty()) return false;
     return animation.data->parameters.contains(name) ||

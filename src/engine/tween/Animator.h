@@ -33,6 +33,8 @@ public:
     bool HasState(std::string_view stateName) const;
     /// Empty while it plays nothing.
     std::string_view CurrentState() const;
+    /// Whether the current state has played to its end and rests there; never for a looping one.
+    bool HasPlayedThrough() const;
 
     /// Triggers count as parameters. Setting one that the animation does not have does nothing.
     bool HasParameter(const std::string& name) const;

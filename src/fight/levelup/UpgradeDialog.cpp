@@ -58,7 +58,7 @@ void UpgradeDialog::OnEnable() {
 
 void UpgradeDialog::Show() {
     AudioClipHelper::Instance().PlaySkillUpgrade();
-    Activate();
+    ActivateUnasked(); // in the middle of a fight, under a finger that steers
     Fresh();
 }
 

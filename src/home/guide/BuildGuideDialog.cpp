@@ -31,7 +31,7 @@ void GuideStepDialog::Open(const BuildGuideData& guideData, Action callBack) {
         Invoke(earlier);
         Invoke(callBack);
     };
-    Activate();
+    ActivateUnasked(); // often while the rover is being driven away from what it built
 }
 
 // The closed screen may be dropped before the camera is back, so what follows holds nothing of it.

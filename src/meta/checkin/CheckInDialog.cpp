@@ -17,7 +17,7 @@ namespace kelp {
 
 KELP_COMPONENT(CheckInDialog);
 
-void CheckInDialog::Show() {
+void CheckInDialog::Show(bool unasked) {
     RefreshRemainTime();
     for (const Ref<CheckInDayItem>& item : _day7Items)
         item->Init([](int day) { GetSystem<CheckInSystem>().HandleCheckInDay7(day); }, rewardDesUI->ShowOnTap());
@@ -26,7 +26,10 @@ void CheckInDialog::Show() {
     const CheckInSystem& checkIn = GetSystem<CheckInSystem>();
     _day30Progress->SetFillAmount(checkIn.GetDay30Progress());
     _textDay30Progress->SetText(LocalizationManager::GetTextByTag("check_in_day", checkIn.Day30Progress.Value()));
-    Activate();
+    if (unasked)
+        ActivateUnasked();
+    else
+        Activate();
     StaticModule::CheckInShow();
 }
 

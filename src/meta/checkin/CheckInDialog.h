@@ -15,7 +15,8 @@ class CheckInDialog : public Dialog {
 public:
     KELP_FIELDS_FROM(Dialog, _day7Items, _day30Items, _day30Progress, _textRemainTime, _textDay30Progress, rewardDesUI)
 
-    void Show();
+    /// `unasked`: it opens by itself, on the day's first visit, rather than by its button.
+    void Show(bool unasked = false);
 
 private:
     void OnFrame() override;

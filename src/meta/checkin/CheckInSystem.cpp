@@ -67,7 +67,7 @@ void CheckInSystem::ShowCheckDialog() {
         Day7CheckRoundSum.Add(1);
     }
     Day7Progress.SetValue(Day7ClaimedProgress.Value() + 1);
-    GetDialog<CheckInDialog>().Show();
+    GetDialog<CheckInDialog>().Show(true);
 }
 
 CheckInItemStatus CheckInSystem::GetItemStatusInDay7(int day) const {

@@ -21,10 +21,31 @@ constexpr float NoticeSeconds = 2.5f;
 constexpr int RewardCoins = 3000;     // the screen's template shows this number
 constexpr int AdsPerRemovalOffer = 3; // it follows the day's first, fourth, seventh...
 
+bool IsAllowed() {
+    return ADMudule::IsInterstitialReady() && ADMudule::CanShowAutoAD();
+}
+
+bool IsInFight() {
+    return Scene::Current().Name() == Scenes::MAIN;
+}
+
 } // namespace
 
 void ADNoticeDialog::ShowIfAllowed() {
-    if (ADMudule::IsInterstitialReady() && ADMudule::CanShowAutoAD()) GetDialog<ADNoticeDialog>().ShowForNotice();
+    if (!IsAllowed()) return;
+    ADNoticeDialog& notice = GetDialog<ADNoticeDialog>();
+    // The screen is closed, so the wait belongs to the object rather than to the active component.
+    if (!notice.pauseWait.IsRunning())
+        notice.pauseWait =
+            RunRoutine(&notice, notice.ShowAtNextPause(GetSystem<ADSystem>().LastShowInsertInBuildingTime()));
+}
+
+Routine ADNoticeDialog::ShowAtNextPause(DateTime timerStart) {
+    while (!DialogManager::Instance().IsPlayerIdle()) {
+        co_yield Wait::Frame();
+        if (IsInFight() || GetSystem<ADSystem>().LastShowInsertInBuildingTime() != timerStart) co_return;
+    }
+    if (IsAllowed()) ShowForNotice();
 }
 
 void ADNoticeDialog::ShowForNotice() {
@@ -45,7 +66,10 @@ void ADNoticeDialog::ShowPanel(bool isClaim) {
     GetSystem<ADSystem>().ResetShowInsertInBuildingTime();
     noticePanel->SetActive(!isClaim);
     claimPanel->SetActive(isClaim);
-    Activate();
+    if (isClaim)
+        Activate(); // after the ad that the player has just closed
+    else
+        ActivateUnasked();
 }
 
 void ADNoticeDialog::OnEnable() {
@@ -54,7 +78,7 @@ void ADNoticeDialog::OnEnable() {
 
 void ADNoticeDialog::OnFrame() {
     // A fight can start in the very moment of the notice. The ad and its reward must not land on top of it.
-    if (!countdown.IsAlive() || Scene::Current().Name() != Scenes::MAIN) return;
+    if (!countdown.IsAlive() || !IsInFight()) return;
     countdown.Kill();
     DeactivateDirectly();
 }

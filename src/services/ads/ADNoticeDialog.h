@@ -12,7 +12,9 @@ class ADNoticeDialog : public Dialog {
 public:
     KELP_FIELDS_FROM(Dialog, imgProgress, btnClaim, noticePanel, claimPanel)
 
-    /// Gives notice if an interstitial is loaded and automatic ads are allowed.
+    /// Gives notice if an interstitial is loaded and automatic ads are allowed, at the next pause in play
+    /// (DialogManager::IsPlayerIdle): so that it neither stops a drag nor takes a tap meant for another screen.
+    /// A fight, or an ad that restarts the timer of the automatic one, calls the notice off meanwhile.
     static void ShowIfAllowed();
     void ShowForNotice();
     void ShowForReward();
@@ -21,6 +23,7 @@ private:
     void OnEnable() override;
     void OnFrame() override;
     void ShowPanel(bool isClaim);
+    Routine ShowAtNextPause(DateTime timerStart);
     void ShowInterstitial();
     void ClickClaim();
 
@@ -29,6 +32,7 @@ private:
     Ref<SceneObject> noticePanel;
     Ref<SceneObject> claimPanel;
     Tween countdown;
+    RoutineHandle pauseWait;
 };
 
 } // namespace kelp

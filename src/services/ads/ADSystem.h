@@ -18,9 +18,11 @@ public:
 
     /// Seconds from the last ad to the next interstitial at home.
     int GetAutoInsertADTimeOffset() const;
-    /// Announces that interstitial if it is due.
+    /// Announces that interstitial if it is due, at the next pause in play (ADNoticeDialog::ShowIfAllowed).
     void CheckAutoInterInBuilding() const;
     void ResetShowInsertInBuildingTime() { lastShowInsertInBuildingTime = Clock::Now(); }
+    /// From when the next interstitial at home is timed.
+    DateTime LastShowInsertInBuildingTime() const { return lastShowInsertInBuildingTime; }
 
     void ShowInterWhenFightEnd(InsertPos pos) const;
     bool CanShowInterWhenFightEnd() const;

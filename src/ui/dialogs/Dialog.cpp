@@ -6,6 +6,7 @@
 #include "core/jobs/JobUtils.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/device/Input.h"
 #include "ui/dialogs/AnimatorHelper.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/dialogs/UICamera.h"
@@ -46,8 +47,26 @@ void Dialog::Activate() {
     Invoke(OnOpen);
 }
 
+void Dialog::ActivateUnasked() {
+    if (IsListed()) return Activate(); // which only warns
+    Activate();
+    SetTakesTaps(false);
+    tapGuard = RunRoutine(this, TakeTapsOnceHandsAreFree()); // not stopped with the screen's own routines
+}
+
+// Every finger that is down until then came down before the screen was there, or while it was still opening.
+Routine Dialog::TakeTapsOnceHandsAreFree() {
+    while (!HasOpened() || !Input::Current().Touches().empty()) co_yield Wait::Frame();
+    SetTakesTaps(true);
+}
+
+bool Dialog::HasOpened() const {
+    return !AnimatorHelper::IsPlaying(_animator, "Show") || _animator->HasPlayedThrough();
+}
+
 void Dialog::Deactivate() {
     if (!CanHide()) return;
+    tapGuard.Stop(); // or it would unlock the screen as it hides
     if (!_animator) {
         FinishHiding();
     } else if (!IsHiding()) {
@@ -67,6 +86,7 @@ void Dialog::DeactivateDirectly() {
 
 void Dialog::FinishHiding() {
     hideDelay.Stop(); // a delay left running would close the next showing
+    tapGuard.Stop();
     std::erase(DialogManager::Instance().ListActiveDialog, this);
     FixedGetCanvas().sortingOrder = 0;
     Object().SetActive(false);

@@ -20,6 +20,9 @@ public:
     virtual void Deactivate();
     /// Does nothing while the screen is shown or still hiding.
     virtual void Activate();
+    /// Activate, for a screen that opens by itself over what the player is doing. It takes no tap until it has
+    /// finished opening and no finger is down, so that a drag or a tap begun for what lay below does not land on it.
+    void ActivateUnasked();
     void DeactivateDirectly();
 
     /// Between Deactivate and the end of the hide animation.
@@ -43,11 +46,15 @@ private:
     /// Warns unless the screen is shown.
     bool CanHide() const;
     void SetTakesTaps(bool takesTaps);
+    /// The show animation has played, if there is one.
+    bool HasOpened() const;
+    Routine TakeTapsOnceHandsAreFree();
     void FinishHiding();
 
     bool _quickHide = false;
     bool _showTopside = false;
     RoutineHandle hideDelay;
+    RoutineHandle tapGuard; // keeps an unasked screen from taking taps
 };
 
 } // namespace kelp

@@ -4,6 +4,7 @@
 #include "core/helpers/EngineExtension.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/device/Input.h"
 #include "engine/scene/Templates.h"
 
 namespace kelp {
@@ -39,6 +40,10 @@ Dialog& DialogManager::LoadDialog(const std::string& key) {
 
 bool DialogManager::HaveActiveDialog() const {
     return std::ranges::any_of(_pool, [](const auto& entry) { return entry.second->Object().IsActiveSelf(); });
+}
+
+bool DialogManager::IsPlayerIdle() const {
+    return ListActiveDialog.empty() && Input::Current().Touches().empty();
 }
 
 void DialogManager::ClearAllDialog() {

@@ -29,6 +29,9 @@ public:
     }
     bool ContainDialog(const std::string& key) const { return _pool.contains(key); }
     bool HaveActiveDialog() const;
+    /// No finger is down and no screen is shown or still hiding: a screen that opened by itself now would cover
+    /// nothing that the player is doing.
+    bool IsPlayerIdle() const;
     /// Drops the screens that are not open.
     void ClearAllDialog();
     /// Ordinary screens stay below the top-most ones: when the counter would reach them, the open ordinary screens

@@ -1,5 +1,6 @@
 #include "fight/levelup/UpgradeDialog.h"
 
+#include "drive/Sight.h"
 #include "engine/canvas/Button.h"
 #include "fight/entry/GameFightSystem.h"
 #include "fight/levelup/UpgradeItem.h"
@@ -37,6 +38,37 @@ TEST_F(UpgradeDialogTest, LevelUpsAreOfferedOneAfterAnother) {
     EXPECT_EQ(taken.upgradeTimes.Value(), timesBefore + 1);
     EXPECT_EQ(Stage().currentPlayer->currentLevel.Value(), 3);
     EXPECT_EQ(State(), GameState::Playing);
+}
+
+// The choice opens under a finger that steers: one held from before, or one that comes down as the cards are dealt.
+// Dragged over a card and lifted there, it picks nothing; the tap after it does.
+TEST_F(UpgradeDialogTest, AFingerThatSteersAsTheChoiceOpensPicksNoCard) {
+    Fight(1);
+    const Vec2 screen = Device::Current().screenSize;
+    for (const bool isHeldFromBefore : {true, false}) {
+        SCOPED_TRACE(isHeldFromBefore ? "held from before" : "down as it opens");
+        const int level = Stage().currentPlayer->currentLevel.Value();
+        if (isHeldFromBefore) {
+            driver.Press(screen * 0.5f);
+            driver.MoveTo(screen * Vec2(0.6f, 0.5f), 0.2);
+        }
+        LevelUp();
+        driver.Step(); // the cards are laid out
+        const Vec2 card = Sight::MiddleOf(Card(0)->Object());
+        if (isHeldFromBefore)
+            driver.MoveTo(card);
+        else
+            driver.Press(card);
+        driver.MoveTo(card + Vec2(screen.x * 0.1f, 0), 0.5); // the cards have long finished opening
+        driver.Release();
+        EXPECT_FALSE(std::ranges::any_of(GetDialog<UpgradeDialog>().upgradeItems, &UpgradeItem::HasChoosed));
+        EXPECT_EQ(Stage().currentPlayer->currentLevel.Value(), level);
+
+        Choose();
+        EXPECT_EQ(Stage().currentPlayer->currentLevel.Value(), level + 1);
+        driver.Play(0.5);
+        EXPECT_EQ(State(), GameState::Playing);
+    }
 }
 
 // The shipped game takes one card at once, so the test stands in for the switch that offers several.

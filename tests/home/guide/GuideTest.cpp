@@ -7,6 +7,7 @@
 #include "home/guide/BuildGuideConfig.h"
 #include "home/guide/BuildGuideSystem.h"
 #include "home/guide/GuideLineManager.h"
+#include "meta/checkin/CheckInSystem.h"
 #include "support/PlayTest.h"
 
 namespace kelp {
@@ -61,6 +62,39 @@ TEST_F(GuideTest, EveryContinuationRunsOnceWhenTheDueStepsAreDone) {
     EXPECT_EQ(calls, 0);
     Do("wait 2");
     EXPECT_EQ(calls, 2);
+}
+
+// A step is often due just as the player drives away from what was built, and the check-in may open under a finger.
+TEST_F(GuideTest, WhatOpensByItselfWhileTheRoverIsDrivenWaitsForTheFingerToLift) {
+    struct Case {
+        const char* screen;
+        std::function<void()> open;
+        const char* button;
+        const char* afterTap;
+    };
+    Preset("mid");
+    StartAtHome();
+    App::Instance().Model.GetUnlockLevel().SetValue(4); // the check-in is shown from here on
+    const Vec2 screen = Device::Current().screenSize;
+    for (const Case& unasked : {
+             Case{"the check-in", [] { GetSystem<CheckInSystem>().ShowCheckDialog(); }, "CheckInDialog/Day1/Claim",
+                  "tap GetRewardDialog/Ok\ntap CheckInDialog/Close"},
+             {"a guide step",
+              [] {
+                  GetSystem<BuildGuideSystem>().GuideID.SetValue(9);
+                  GetSystem<BuildGuideSystem>().CheckGuide({});
+              },
+              "BuildGuideSimpleDialog/Ok", "expect hidden BuildGuideSimpleDialog"},
+         }) {
+        SCOPED_TRACE(unasked.screen);
+        driver.Press(screen * 0.5f);
+        driver.MoveTo(screen * Vec2(0.5f, 0.6f), 0.3);
+        unasked.open();
+        Do(Format("wait 1\nexpect not tappable {0}", unasked.button));
+        driver.MoveTo(screen * 0.5f, 0.3);
+        driver.Release();
+        Do(Format("tap {0}\n{1}\nwait 3", unasked.button, unasked.afterTap));
+    }
 }
 
 TEST_F(GuideTest, EveryShippedStepHasItsTextAndItsFocusRecords) {
