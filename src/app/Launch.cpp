@@ -64,9 +64,7 @@ void RunFrames(Engine& engine, Window& window, const Action& onFrameShown) {
     }
 }
 
-} // namespace
-
-void Launch(const LaunchOptions& options) {
+void Play(const LaunchOptions& options) {
     Window window(Window::Mode::Shown, options.windowSize);
     Engine engine({{Installation::ContentFolder()}, options.dataFolder});
     SaveStore::Current(); // now, so that a folder it cannot use ends the launch
@@ -74,6 +72,18 @@ void Launch(const LaunchOptions& options) {
     ConnectToMachine(window);
     engine.LoadScene(StartScene);
     RunFrames(engine, window, options.onFrameShown);
+}
+
+} // namespace
+
+void Launch(const LaunchOptions& options) {
+    try {
+        Play(options);
+    } catch (const std::exception& error) {
+        // Started from the desktop, the player would never see the line on stderr.
+        Window::ShowMessage("Kelpwood", std::string("Kelpwood cannot start:\n") + error.what());
+        throw;
+    }
 }
 
 void EchoLog() {

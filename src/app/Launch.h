@@ -17,7 +17,8 @@ struct LaunchOptions {
     std::function<void()> onFrameShown;
 };
 
-/// Plays the game in a window until the player quits. Throws, with a line for the player, if it cannot start.
+/// Plays the game in a window until the player quits. Throws, with a line for the player, if it cannot start; that
+/// line is shown in a window of its own too.
 void Launch(const LaunchOptions& options);
 
 /// Copies the current run's log to stderr.

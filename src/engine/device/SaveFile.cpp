@@ -52,12 +52,19 @@ void SetAsideIfDamaged(const fs::path& file) {
     std::fprintf(stderr, "%s is damaged and was set aside as %s\n", file.c_str(), aside.filename().c_str());
 }
 
-/// Makes a file under another name first, so that a crash never leaves half of one.
+/// Makes a file under another name first, so that a crash never leaves half of one. A draft that fails, as on a
+/// full disk, is removed, and the file stays as it was.
 template <class Maker>
 void ReplaceWhole(const fs::path& file, Maker make) {
     const fs::path draft = With(file, ".new");
     Remove(draft);
-    make(draft);
+    try {
+        make(draft);
+    } catch (...) {
+        std::error_code ignored;
+        for (const char* ending : FileEndings) fs::remove(With(draft, ending), ignored);
+        throw;
+    }
     fs::rename(draft, file);
 }
 

@@ -72,6 +72,7 @@ void SaveStore::DeleteAll() {
 }
 
 void SaveStore::Commit() {
+    isFailing = true;
     Guarded("saving", [this] {
         if (!changedKeys.empty()) file->Write(changedKeys, values);
         changedKeys.clear();
@@ -79,6 +80,7 @@ void SaveStore::Commit() {
         erasedKeys.clear();
         if (mustReachDisk) file->Sync();
         mustReachDisk = false;
+        isFailing = false;
     });
 }
 

@@ -48,6 +48,9 @@ public:
 
     /// Makes this frame's commit wait for the disk, so that it survives a power cut as well as a crash.
     void Flush() { mustReachDisk = true; }
+    /// Whether the last commit failed, as on a full disk. What changed since the last one that worked is kept, and
+    /// each frame tries again; the save on the disk stays as that one left it.
+    bool IsFailing() const { return isFailing; }
     /// Ignores every later write of this run; earlier ones are still stored. After a reset, this keeps the game from
     /// saving its old state again as it quits.
     void Seal() { sealed = true; }
@@ -64,6 +67,7 @@ private:
     std::set<std::string> erasedKeys; // still to be deleted from the backup
     bool mustReachDisk = false;
     bool sealed = false;
+    bool isFailing = false;
 };
 
 } // namespace kelp

@@ -26,6 +26,16 @@ bool IsSet(const char* variable) {
     return value && *value;
 }
 
+bool HasDisplay() {
+    return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
+}
+
+// Not part of a run: a launch that fails has none left by the time it tells the player.
+Window::MessageBox& ReplacedMessageBox() {
+    static Window::MessageBox box;
+    return box;
+}
+
 /// Left to itself SDL falls back on a driver that shows nothing, and the game would run unseen.
 void ChooseVideoDriver(Window::Mode mode) {
     if (mode == Window::Mode::Offscreen) {
@@ -120,6 +130,16 @@ Vec2Int Window::ParseSize(std::string_view text) {
             Format("\"{0}\" is no window size: write WIDTHxHEIGHT, each {1} to {2}", text, SmallestSide, LargestSide));
     };
     return {side(0), side(1)};
+}
+
+void Window::ShowMessage(const std::string& title, const std::string& text) {
+    if (const MessageBox& box = ReplacedMessageBox()) return box(title, text);
+    // Without a display SDL would only go looking for one, perhaps by starting a desktop's helper program.
+    if (HasDisplay()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
+void Window::ReplaceMessageBox(MessageBox box) {
+    ReplacedMessageBox() = std::move(box);
 }
 
 Vec2Int Window::PixelSize() const {

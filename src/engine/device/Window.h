@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/base/Math.h"
@@ -28,6 +30,13 @@ public:
 
     /// Reads "540x960". Throws std::invalid_argument for anything else.
     static Vec2Int ParseSize(std::string_view text);
+
+    /// Tells the player something in a small window of the desktop's own, such as why the game cannot start, and
+    /// returns once it is closed. Needs no Window. Without a display it shows nothing, so a run with none never waits.
+    static void ShowMessage(const std::string& title, const std::string& text);
+    using MessageBox = std::function<void(const std::string& title, const std::string& text)>;
+    /// Until it is given an empty one, ShowMessage calls this in place of the desktop's: for tests.
+    static void ReplaceMessageBox(MessageBox box);
 
     /// In pixels, of which a dense screen has more than one to a unit of the window's size.
     Vec2Int PixelSize() const;

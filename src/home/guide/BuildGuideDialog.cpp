@@ -17,6 +17,8 @@ KELP_COMPONENT(BuildGuideSimpleDialog);
 namespace {
 
 constexpr float PictureFadeTime = 2; // seconds
+// Of a picture whose turn has not come: it shows from the first frame, so that no frame of the story stands empty.
+constexpr float WaitingPictureAlpha = 0.3f;
 
 } // namespace
 
@@ -65,7 +67,7 @@ const BuildGuideImgLayoutData* BuildGuideDialog::LayOutPictures() const {
             Image& image = *layout.imgs[slot];
             Tween::KillAll(image);
             image.SetSprite(pictures[slot]);
-            image.SetColor({1, 1, 1, 0});
+            image.SetColor({1, 1, 1, WaitingPictureAlpha});
         }
     }
     return chosen;

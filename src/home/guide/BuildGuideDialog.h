@@ -37,7 +37,8 @@ struct BuildGuideImgLayoutData {
     std::vector<Ref<Image>> imgs;
 };
 
-/// Tells a step in pictures that fade in one by one, each adding to the text. OK comes after the last.
+/// Tells a step in pictures that light up one by one, each adding to the text; until its turn each shows dimmed.
+/// OK comes after the last.
 class BuildGuideDialog : public GuideStepDialog {
 public:
     KELP_FIELDS_FROM(GuideStepDialog, imgLayoutDatas)
@@ -46,7 +47,7 @@ public:
 
 private:
     bool LeadsOn() const override;
-    /// Shows the layout for the step's pictures, all transparent; null when there is none.
+    /// Shows the layout for the step's pictures, all dimmed; null when there is none.
     const BuildGuideImgLayoutData* LayOutPictures() const;
     Routine TellStory(const BuildGuideImgLayoutData* layout);
 

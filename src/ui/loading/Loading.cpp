@@ -6,6 +6,7 @@
 #include "core/jobs/JobUtils.h"
 #include "core/time/DataFormater.h"
 #include "engine/device/Device.h"
+#include "engine/scene/SceneObject.h"
 #include "home/guide/BuildGuideSystem.h"
 #include "services/SDKManager.h"
 #include "services/account/LocalUserSystem.h"
@@ -47,6 +48,7 @@ Routine Loading::Launch() {
     Guarded("signing in", SignIn); // the launch does not depend on it
     co_yield Wait::Seconds(_waitDuration);
     StaticModule::GameFlow_LoadingCompleted();
+    _loadingLine->SetActive(false);
     BuildGuideSystem& guide = GetSystem<BuildGuideSystem>();
     if (guide.GuideID.Value() == BuildGuideSystem::FirstGuideID)
         guide.CheckGuide(IfAlive(this, [this] { EnterGame(); }));

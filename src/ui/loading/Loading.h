@@ -7,7 +7,7 @@ namespace kelp {
 /// Runs the launch: starts the outside services, signs in, and leads from the title picture into the home base.
 class Loading : public Component {
 public:
-    KELP_FIELDS(imgBGTran, _waitDuration)
+    KELP_FIELDS(imgBGTran, _waitDuration, _loadingLine)
 
     static bool IsNetworkReachability();
 
@@ -18,7 +18,8 @@ private:
     void EnterGame();
 
     Ref<UiRect> imgBGTran;
-    float _waitDuration = 1; // seconds for which the title stays once the sign-in has begun
+    float _waitDuration = 1;       // seconds for which the title stays once the sign-in has begun
+    Ref<SceneObject> _loadingLine; // the title's "Loading", gone once the launch has loaded and the story may show
 };
 
 } // namespace kelp

@@ -1,6 +1,5 @@
 #include "engine/device/SaveStore.h"
 
-#include <sqlite3.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 
@@ -11,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/device/SaveFile.h"
 #include "support/EngineTest.h"
+#include "support/FailingDisk.h"
 
 namespace kelp {
 namespace {
@@ -19,27 +19,6 @@ namespace fs = std::filesystem;
 using testing::HasSubstr;
 
 constexpr int KeysPerFrame = 12;
-
-/// Lets SQLite's writes succeed so many times, and then fail for as long as it lives.
-class FailingDisk {
-public:
-    explicit FailingDisk(int goodWrites) {
-        writesLeft = goodWrites;
-        EXPECT_EQ(system->xSetSystemCall(system, "pwrite64", reinterpret_cast<sqlite3_syscall_ptr>(Write)), SQLITE_OK);
-    }
-    ~FailingDisk() { system->xSetSystemCall(system, nullptr, nullptr); }
-    bool HasFailed() const { return writesLeft < 0; }
-
-private:
-    static ssize_t Write(int file, const void* bytes, size_t count, off64_t offset) {
-        if (--writesLeft >= 0) return pwrite64(file, bytes, count, offset);
-        errno = ENOSPC;
-        return -1;
-    }
-
-    static inline int writesLeft = 0;
-    sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
-};
 
 class SaveStoreTest : public testing::Test {
 protected:
@@ -198,6 +177,55 @@ TEST_F(SaveStoreTest, AFailingWriteIsReportedLosesNothingAndIsTriedAgain) {
             EXPECT_EQ(ReopenState(), diskRecovers ? 2 : 1);
         }
     }
+}
+
+TEST_F(SaveStoreTest, WhileWritesFailItSaysSoKeepsBothFilesAndThenSavesWhatChangedMeanwhile) {
+    const fs::path backup = folder.Path() / SaveFile::BackupName;
+    Open();
+    WriteState(1);
+    Frame();
+    SaveStore& store = Open(); // backs state 1 up
+    const std::string backedUp = Bytes(backup);
+    std::optional<FailingDisk> disk(0);
+    for (int state = 2; state <= 4; ++state) {
+        WriteState(state);
+        Frame();
+        EXPECT_TRUE(store.IsFailing()) << state;
+    }
+    TakeFaults();
+    EXPECT_EQ(Bytes(backup), backedUp);
+    disk.reset();
+    Frame();
+    EXPECT_FALSE(store.IsFailing());
+    EXPECT_EQ(ReopenState(), 4);
+}
+
+TEST_F(SaveStoreTest, ABackupThatCannotBeMadeLeavesTheLastOneAndNoDraft) {
+    const fs::path backup = folder.Path() / SaveFile::BackupName;
+    Open();
+    WriteState(1);
+    Frame();
+    Open(); // backs state 1 up
+    WriteState(2);
+    engine.reset();
+    const std::string backedUp = Bytes(backup);
+    // Fewer good writes do not let the save open, and the launch refuses (tested there).
+    for (int goodWrites = 0;; ++goodWrites) {
+        SCOPED_TRACE(goodWrites);
+        const FailingDisk disk(goodWrites);
+        try {
+            Open();
+        } catch (const std::runtime_error& error) {
+            ASSERT_THAT(error.what(), HasSubstr("disk I/O error"));
+            continue;
+        }
+        ASSERT_TRUE(disk.HasFailed());
+        break;
+    }
+    EXPECT_THAT(TakeFaults(), testing::ElementsAre(HasSubstr("backing up")));
+    EXPECT_EQ(Bytes(backup), backedUp);
+    EXPECT_FALSE(fs::exists(folder.Path() / "save.backup.db.new"));
+    EXPECT_EQ(ReopenState(), 2);
 }
 
 TEST_F(SaveStoreTest, AnUnchangedValueIsNotWrittenAgain) {

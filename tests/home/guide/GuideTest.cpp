@@ -1,10 +1,13 @@
 #include "core/app/App.h"
+#include "engine/canvas/Image.h"
 #include "engine/render/LineView.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "fight/entry/GameFightSystem.h"
 #include "home/buildings/BuildingManager.h"
 #include "home/cameras/OrbitCamera.h"
 #include "home/guide/BuildGuideConfig.h"
+#include "home/guide/BuildGuideDialog.h"
 #include "home/guide/BuildGuideSystem.h"
 #include "home/guide/GuideLineManager.h"
 #include "meta/checkin/CheckInSystem.h"
@@ -22,6 +25,24 @@ protected:
         Do("wait 1");
     }
 };
+
+TEST_F(GuideTest, TheBriefingIsWholeInTheFirstFrameThatShowsIt) {
+    Do("start");
+    ASSERT_TRUE(driver.PlayUntil([] { return DialogManager::Instance().IsActive<BuildGuideDialog>(); }, 10));
+    // This frame is the first that would show it.
+    std::vector<const Image*> pictures;
+    for (const Image* image : GetDialog<BuildGuideDialog>().Object().FindAllInChildren<Image>())
+        if (image->Object().Name() == "Picture") pictures.push_back(image);
+    ASSERT_EQ(pictures.size(), BuildGuideConfig::Instance().GetConfigByID(1)->guideImgs.size());
+    for (const Image* picture : pictures) {
+        SCOPED_TRACE(picture->Object().Path());
+        EXPECT_TRUE(picture->GetSprite());
+        EXPECT_GE(picture->color.a, 0.25f) << "an empty frame";
+    }
+    const SceneObject* loading = Scene::Current().Find("Title/Status");
+    ASSERT_TRUE(loading);
+    EXPECT_FALSE(loading->IsActiveInScene()) << "the launch says it is still loading";
+}
 
 TEST_F(GuideTest, TheLineLeadsToTheBurrowWhoseWinOpensTheAreaBeforeTheGuideLooks) {
     Do(R"(preset int:BuildGuideSystem_GuideID 7
