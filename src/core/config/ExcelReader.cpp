@@ -105,7 +105,7 @@ private:
 
     std::string ReadCell(pugi::xml_node cell) const {
         const std::string_view type = cell.attribute("t").value();
-        const std::string value = cell.child_value("v");
+        std::string value = cell.child_value("v");
         if (type == "inlineStr") return TextOf(cell.child("is"));
         if (type == "b") return ToText(value == "1");
         if (type != "s") return value;

@@ -13,7 +13,7 @@ bool SceneElementManager::TryAddElementToDictioinary(SceneElement& element) {
         Log::Error("An element with the same id [{0}] already exists.", element.ID);
         return false;
     }
-    _typeToElements[typeid(element)].push_back(element);
+    _typeToElements[typeid(element)].emplace_back(element);
     _idToElement[element.ID] = element;
     return true;
 }

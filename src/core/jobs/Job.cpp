@@ -18,7 +18,7 @@ std::shared_ptr<Job> Job::MakeImmediately(Routine routine, Owner client) {
 }
 
 std::shared_ptr<Job> Job::Make(Routine routine, bool shouldStart, bool startImmediately, Owner client) {
-    const std::shared_ptr<Job> job(new Job(std::move(routine), startImmediately, client));
+    std::shared_ptr<Job> job(new Job(std::move(routine), startImmediately, client));
     if (client.Target()) JobManager::Instance().AddJob(*job);
     if (shouldStart) job->Start();
     return job;

@@ -22,6 +22,7 @@ void ProcedureWork::DoWork() {
     for (const auto& procedure : ParallelProcedures) {
         procedure->OnCompleted.Subscribe(this, [this](Procedure* completed) {
             completed->OnCompleted.Unsubscribe(this);
+            // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): a raise keeps its handlers alive while it calls them
             if (IsAllProcedureCompleted()) OnCompleted.Raise();
         });
         procedure->StartWork();

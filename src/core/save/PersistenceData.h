@@ -25,8 +25,8 @@ public:
     PersistenceData() = default;
     explicit PersistenceData(const std::string& key, T defaultValue = {}) { Open(key, std::move(defaultValue)); }
     // A copy would keep a value of its own and go stale.
-    PersistenceData(PersistenceData&&) = default;
-    PersistenceData& operator=(PersistenceData&&) = default;
+    PersistenceData(PersistenceData&&) noexcept = default;
+    PersistenceData& operator=(PersistenceData&&) noexcept = default;
 
     /// `key` is the owner's, as a rule "Class_Field".
     void Open(const std::string& key, T defaultValue = {});

@@ -17,7 +17,7 @@ constexpr const char* MaxTimeKey = "_MaxTime";
 } // namespace
 
 std::shared_ptr<TimeItem> TimeItem::Create(const std::string& id, int maxTime) {
-    const auto item = std::make_shared<TimeItem>(
+    auto item = std::make_shared<TimeItem>(
         TimeItem{.ID = id, .MaxTime = maxTime, .RemainTime = maxTime, .StartDate = DataFormater::NowTimeStamp()});
     item->SaveState();
     TimeManager::Instance().Add(item);
@@ -26,7 +26,7 @@ std::shared_ptr<TimeItem> TimeItem::Create(const std::string& id, int maxTime) {
 
 std::shared_ptr<TimeItem> TimeItem::Create(const std::string& id) {
     if (!Storage::Instance().GetBool(id + HaveDataKey)) return nullptr;
-    const auto item = std::make_shared<TimeItem>(TimeItem{.ID = id});
+    auto item = std::make_shared<TimeItem>(TimeItem{.ID = id});
     item->ReadState();
     if (!item->IsExpire()) TimeManager::Instance().Add(item);
     return item;

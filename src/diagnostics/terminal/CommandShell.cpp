@@ -43,7 +43,7 @@ const CommandInfo* CommandShell::Require(const std::string& key) {
 }
 
 std::string CommandShell::EatArgument(std::string_view& line) {
-    const std::string word(line.substr(0, line.find(' ')));
+    std::string word(line.substr(0, line.find(' ')));
     line.remove_prefix(std::min(word.size() + 1, line.size()));
     return word;
 }

@@ -22,6 +22,14 @@
         fieldList.Add(#__VA_ARGS__, __VA_ARGS__); \
     }
 
+/// KELP_FIELDS for a class whose list is written in its .cpp file with KELP_FIELDS_LISTED, where the classes that its
+/// Ref fields name are complete. A subclass's file then needs only this class's header, not those classes' headers.
+#define KELP_FIELDS_LISTED_ELSEWHERE() void ListFields(::kelp::FieldList& fieldList);
+#define KELP_FIELDS_LISTED(Class, ...)                     \
+    void Class::ListFields(::kelp::FieldList& fieldList) { \
+        fieldList.Add(#__VA_ARGS__, __VA_ARGS__);          \
+    }
+
 /// KELP_FIELDS for a class whose base class has fields too.
 #define KELP_FIELDS_FROM(Base, ...)               \
     template <class List>                         \
@@ -131,9 +139,20 @@ Tracked& FindReference(const DataReader& path, bool (*accepts)(Tracked&), const 
 [[noreturn]] void ThrowNotWritable(const std::type_info& type);
 
 template <class T>
+inline constexpr bool IsComplete = requires {
+    sizeof(T);
+};
+#define KELP_INCOMPLETE_REFERENCE                                                                          \
+    "a Ref field names a class that is only declared here: include its header in the file that lists the " \
+    "fields, or list them in the .cpp file with KELP_FIELDS_LISTED_ELSEWHERE and KELP_FIELDS_LISTED"
+
+template <class T>
 void ReadReference(const DataReader& reader, Ref<T>& ref) {
-    constexpr auto accepts = [](Tracked& candidate) { return dynamic_cast<T*>(&candidate) != nullptr; };
-    ref = reader.Value().IsNull() ? nullptr : dynamic_cast<T*>(&FindReference(reader, accepts, typeid(T)));
+    static_assert(IsComplete<T>, KELP_INCOMPLETE_REFERENCE);
+    if constexpr (IsComplete<T>) {
+        constexpr auto accepts = [](Tracked& candidate) { return dynamic_cast<T*>(&candidate) != nullptr; };
+        ref = reader.Value().IsNull() ? nullptr : dynamic_cast<T*>(&FindReference(reader, accepts, typeid(T)));
+    }
 }
 } // namespace detail
 
@@ -215,8 +234,12 @@ template <class T>
 void Redirect([[maybe_unused]] T& value, [[maybe_unused]] const CopyMap& copies) {
     using detail::Is;
     if constexpr (Is<T, Ref>) {
-        const auto copy = copies.find(value.Life().Target());
-        if (copy != copies.end()) value = dynamic_cast<decltype(value.Get())>(copy->second);
+        using Target = std::remove_pointer_t<decltype(value.Get())>;
+        static_assert(detail::IsComplete<Target>, KELP_INCOMPLETE_REFERENCE);
+        if constexpr (detail::IsComplete<Target>) {
+            const auto copy = copies.find(value.Life().Target());
+            if (copy != copies.end()) value = dynamic_cast<Target*>(copy->second);
+        }
     } else if constexpr (HasFields<T>) {
         FieldsOf(value).Redirect(copies);
     } else if constexpr (Is<T, std::vector>) {

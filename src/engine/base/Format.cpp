@@ -42,7 +42,7 @@ std::string WritePlaceholder(std::string_view inside, std::span<const FormatArg>
     const std::optional<int> width = comma == std::string_view::npos ? 0 : ParseInt(head.substr(comma + 1));
     if (!index || !width || *index < 0 || *index >= std::ssize(args))
         throw std::invalid_argument(fmt::format("no argument for the placeholder {{{}}}", inside));
-    const std::string text = args[*index].Write(inside.substr(std::min(head.size() + 1, inside.size())));
+    std::string text = args[*index].Write(inside.substr(std::min(head.size() + 1, inside.size())));
     if (*width == 0) return text;
     return *width < 0 ? fmt::format("{:<{}}", text, -*width) : fmt::format("{:>{}}", text, *width);
 }

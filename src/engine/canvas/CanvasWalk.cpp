@@ -61,7 +61,8 @@ void CanvasWalk::Descend(Transform& transform, CanvasState state) {
 
     components.clear();
     for (const auto& component : transform.Object().Components()) {
-        if (typeid(*component) == typeid(Canvas) && component.get() != &canvas) return;
+        const Component& part = *component; // named, so that typeid reads it without calling anything
+        if (typeid(part) == typeid(Canvas) && &part != &canvas) return;
         if (rect && component->IsActive())
             components.emplace_back(component.get(), dynamic_cast<CanvasPart*>(component.get()));
     }

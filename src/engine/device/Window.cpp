@@ -45,8 +45,8 @@ void ChooseVideoDriver(Window::Mode mode) {
     }
     if (IsSet("SDL_VIDEODRIVER")) return;
     std::vector<std::string> drivers;
-    if (IsSet("DISPLAY")) drivers.push_back("x11");
-    if (IsSet("WAYLAND_DISPLAY")) drivers.push_back("wayland");
+    if (IsSet("DISPLAY")) drivers.emplace_back("x11");
+    if (IsSet("WAYLAND_DISPLAY")) drivers.emplace_back("wayland");
     if (drivers.empty()) throw std::runtime_error("there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
     SDL_SetHint(SDL_HINT_VIDEODRIVER, Join(drivers, ",").c_str());
 }

@@ -161,10 +161,12 @@ SceneObject& SceneObject::CopyTree(Transform* parent, CopyMap& copies) const {
     copies.emplace(transform, copy->transform);
     for (const auto& component : components) {
         if (component.get() == transform || component->destroyed) continue;
-        if (const ComponentType* type = ComponentType::Of(*component))
+        if (const ComponentType* type = ComponentType::Of(*component)) {
             copies.emplace(component.get(), &copy->Attach(std::unique_ptr<Component>(type->make())));
-        else
-            ReportFault(Format("{0}: {1} needs KELP_COMPONENT to be copied", Path(), TypeName(typeid(*component))));
+        } else {
+            const Component& part = *component; // named, so that typeid reads it without calling anything
+            ReportFault(Format("{0}: {1} needs KELP_COMPONENT to be copied", Path(), TypeName(typeid(part))));
+        }
     }
     for (const Transform* child : children) child->Object().CopyTree(copy->transform, copies);
     return *copy;

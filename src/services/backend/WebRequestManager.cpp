@@ -39,6 +39,7 @@ void WebRequestManager::Get(const std::string& url, Done done, bool isRealUrl) {
     StartRoutine(_Get(url, std::move(done), isRealUrl));
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps copies; references would dangle
 Routine WebRequestManager::_Post(std::string path, std::string payload, Done done) {
     HttpRequest request = BackendRequest(path);
     VDebug::Log("try to post:" + request.url);

@@ -31,6 +31,7 @@ void WebRequestManager::GetAudioClip(const std::string& url, Fetched<Samples> do
     StartRoutine(FetchAudioClipVorn42(url, std::move(done), audioType));
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a coroutine keeps copies; references would dangle
 Routine WebRequestManager::FetchAudioClipVorn42(std::string url, Fetched<Samples> done, AudioType audioType) {
     return Fetch<Samples>(url, std::move(done),
                           [audioType](const std::string& bytes) { return DecodeSoundFile(bytes, audioType); });

@@ -50,7 +50,8 @@ Tween TweenExtend::ToValueWithAnimate(Text& target, int end, float time) {
 }
 
 Tween TweenExtend::ToValueWithAnimate(Text& target, int start, int end, float time, std::string format) {
-    return Count(target, start, end, time, [&target, format](int value) { target.SetText(Format(format, value)); });
+    return Count(target, start, end, time,
+                 [&target, format = std::move(format)](int value) { target.SetText(Format(format, value)); });
 }
 
 Camera& TweenExtend::GetMainCamera() {

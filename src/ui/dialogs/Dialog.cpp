@@ -19,6 +19,8 @@ constexpr float SlowHideDelay = 1;     // seconds
 
 } // namespace
 
+KELP_FIELDS_LISTED(Dialog, _closeButton, _animator, _quickHide, _showTopside)
+
 void Dialog::OnWake() {
     if (_closeButton) _closeButton->OnClick.Subscribe(this, [this] { Deactivate(); });
     AwakeHandle();

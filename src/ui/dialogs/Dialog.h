@@ -13,7 +13,8 @@ class Canvas;
 /// A screen class adds its own Show, which fills the screen and then calls Activate.
 class Dialog : public Component {
 public:
-    KELP_FIELDS(_closeButton, _animator, _quickHide, _showTopside)
+    // Listed in Dialog.cpp, so that a screen's own files need not include Button.h and Animator.h.
+    KELP_FIELDS_LISTED_ELSEWHERE()
 
     virtual void SetCamera(Ref<kelp::Camera> camera);
     /// Plays the hide animation, if there is one, and switches the screen off after it. It takes no more taps.
