@@ -39,8 +39,9 @@ int ChainEnd() {
     return TechConfig::Instance().GetIDMax() + 1;
 }
 
-/// Where research goes on from a place past the chain's end, which no game saves: at the first step whose effect the
-/// game lacks. What the game has is all that is known to be paid, so nothing more is handed out.
+/// Where research goes on from a place outside the chain, which no game saves: at the first step whose effect the game
+/// lacks. What the game has is all that is known to be paid, so nothing more is handed out, and nothing is asked for
+/// again: paying an early step once more would set the vehicle's and the robots' levels back.
 int FirstStepMissing() {
     const std::vector<TechData>& chain = TechConfig::Instance().All();
     const auto step = std::ranges::find_if(chain, IsMissing);
@@ -62,9 +63,8 @@ void Apply(const TechData& step) {
 } // namespace
 
 void TechSystem::Init() {
-    // Below the chain, research starts again. A place past its end is left to FixTech, which runs once the systems
-    // that hold what research gave are there; left as read until then, a start stopped early loses nothing.
-    KeepWithin(NeedUnlockID, 1);
+    // A place outside the chain is left to FixTech, which runs once the systems that hold what research gave are
+    // there; left as read until then, a start stopped early loses nothing.
     Log::Info("TechSystem:{0}", NeedUnlockID.Value());
     JobUtils::Delay(this, RepairDelay, [this] { FixTech(); });
 }
@@ -92,7 +92,7 @@ void TechSystem::UnlockNowTech() {
 }
 
 void TechSystem::FixTech() {
-    if (NeedUnlockID.Value() > ChainEnd()) NeedUnlockID.SetValue(FirstStepMissing());
+    if (NeedUnlockID.Value() < 1 || NeedUnlockID.Value() > ChainEnd()) NeedUnlockID.SetValue(FirstStepMissing());
     int fixTechCount = 0;
     for (const TechData& step : TechConfig::Instance().All()) {
         if (step.IntID >= NeedUnlockID.Value() || !IsMissing(step)) continue;

@@ -73,11 +73,12 @@ TEST_F(ResearchTest, TheRepairAppliesWhatIsMissingAndLeavesTheNextStepToBePaid) 
 /// A place in the chain that no game saves. Below the chain, research starts again; past its end, it goes on at the
 /// first step whose effect the game lacks, so that nothing unpaid is handed out. The base has what steps 1 and 2 give.
 TEST_F(ResearchTest, ADamagedPlaceIsBroughtBackIntoTheChain) {
-    // The saved place, the kept one, and the reward on the lab's card: step 1's panel, or step 3's first robot.
+    // The saved place, the kept one, and the reward on the lab's card: step 3's first robot, the first effect that
+    // this save lacks, whichever side of the chain the place has fallen off.
     const struct {
         int saved, kept;
         std::string card;
-    } cases[] = {{-5, 1, "LV 1"}, {0, 1, "LV 1"}, {26, 3, "+ 1"}, {1000, 3, "+ 1"}, {INT_MAX, 3, "+ 1"}};
+    } cases[] = {{-5, 3, "+ 1"}, {0, 3, "+ 1"}, {26, 3, "+ 1"}, {1000, 3, "+ 1"}, {INT_MAX, 3, "+ 1"}};
     for (const auto& [saved, kept, card] : cases) {
         SCOPED_TRACE(saved);
         StartAtStep(saved);
@@ -91,10 +92,23 @@ TEST_F(ResearchTest, ADamagedPlaceIsBroughtBackIntoTheChain) {
     }
 }
 
-TEST_F(ResearchTest, AFinishedChainStaysFinished) {
+TEST_F(ResearchTest, AFinishedChainStaysFinishedAndAPlaceDamagedLowAsksForNothingAgain) {
     StartAtStep(25);
     EXPECT_EQ(NextStep(), 25);
     EXPECT_FALSE(Shows("ResearchLab/ResearchZone"));
+    ComeBackAfter(0); // the robots that research gave stand now, and the repair raises their level
+    const int robots = Robots(), robotLevel = GetSystem<RobotSystem>().GetRobotLevel();
+    const int carLevel = GetSystem<BuildActorSystem>().GetCarLevel();
+    ASSERT_EQ(robots, 3);
+
+    // Started again at step 1, the chain would set the vehicle and the robots back as its early steps were paid again.
+    GetSystem<TechSystem>().NeedUnlockID.SetValue(0);
+    ComeBackAfter(0);
+    EXPECT_EQ(NextStep(), 25);
+    EXPECT_FALSE(Shows("ResearchLab/ResearchZone"));
+    EXPECT_EQ(Robots(), robots);
+    EXPECT_EQ(GetSystem<RobotSystem>().GetRobotLevel(), robotLevel);
+    EXPECT_EQ(GetSystem<BuildActorSystem>().GetCarLevel(), carLevel);
 }
 
 } // namespace
