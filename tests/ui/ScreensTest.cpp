@@ -45,6 +45,7 @@ TEST_F(ScreensTest, AHidingScreenTakesNoSecondTapAndClosesOnce) {
     dialog.Show(
         "Sure?", [&] { calls.emplace_back("ok"); }, [&] { calls.emplace_back("no"); });
     dialog.OnClose = [&] { calls.emplace_back("close"); };
+    Play(0.3); // it has opened, since it comes by itself
     ButtonOf(dialog, "Ok").Click();
     ButtonOf(dialog, "Ok").Click();
     ButtonOf(dialog, "No").Click();

@@ -15,7 +15,7 @@ namespace kelp {
 KELP_COMPONENT(GameFailDialog);
 
 void GameFailDialog::Show() {
-    Activate();
+    ActivateUnasked(); // mostly as the mecha falls, or as the offer to relive runs out
     AudioClipHelper::Instance().PlayFail();
     UpdateTimeRecord();
     RecordFight(false);

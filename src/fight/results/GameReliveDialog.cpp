@@ -18,7 +18,7 @@ namespace kelp {
 KELP_COMPONENT(GameReliveDialog);
 
 void GameReliveDialog::Show() {
-    Activate();
+    ActivateUnasked(); // as the mecha falls, under a finger that steers
     timeFollowed = Constant::ReliveWaitingTime;
     Refresh();
     lockUpdate = false;

@@ -20,7 +20,7 @@ void GameWinDialog::Show() {
     PersistenceData<int>& level = App::Instance().Model.GetCurrentLevel();
     StaticModule::CompletedStage(level.Value());
     StaticModule::CompletedStageNewPlayer(level.Value());
-    Activate();
+    ActivateUnasked(); // as the last wave falls, under a finger that steers
     AudioClipHelper::Instance().PlayVictory();
     RecordFight(true);
     FreshAwardsUI(*adsButton);

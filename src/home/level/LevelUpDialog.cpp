@@ -29,7 +29,7 @@ void LevelUpDialog::OnEnable() {
 void LevelUpDialog::Show(int level, Action onClaimed) {
     if (IsHiding()) DeactivateDirectly(); // the level before has only just been claimed
     afterClaim = std::move(onClaimed);
-    Activate();
+    ActivateUnasked(); // as the level rises, often while the rover is being driven
     AudioClipHelper::Instance().PlayPlayerLevelUpClip();
     FillAwards(level);
     levelText->SetText(std::to_string(level));

@@ -16,7 +16,7 @@ void OfflineRewardDialog::Show(int rewardCount, int expCount, ClaimAction callBa
     textExp->SetText(std::to_string(expCount));
     textRewardAD->SetText(Format("+{0}", static_cast<int>(static_cast<float>(rewardCount) * AdBonus)));
     claimAction = std::move(callBack);
-    Activate();
+    ActivateUnasked(); // as the home base starts
 }
 
 void OfflineRewardDialog::OnEnable() {

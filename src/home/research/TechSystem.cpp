@@ -88,7 +88,7 @@ void TechSystem::UnlockNowTech() {
     StaticModule::TechLevelUp(step->IntID);
     Apply(*step);
     if (step->Effect() == TechEffect::RobotCount && GetSystem<RobotSystem>().UnlockRobotCount.Value() == 1)
-        GetDialog<OfflineRewardNoticeDialog>().Activate();
+        GetDialog<OfflineRewardNoticeDialog>().ActivateUnasked(); // as the rover pays the lab
 }
 
 void TechSystem::FixTech() {

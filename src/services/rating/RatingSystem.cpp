@@ -42,7 +42,7 @@ bool RatingSystem::CanShowRatingNow() const {
 
 void RatingSystem::CheckAndShowRating() {
     if (!CanShowRatingNow()) return;
-    GetDialog<RatingStarDialog>().Activate();
+    GetDialog<RatingStarDialog>().ActivateUnasked(); // as the home base starts
     PlusShowRatingDialogTime();
     Model.LastShowTimestamp = DataFormater::NowTimeStamp();
 }

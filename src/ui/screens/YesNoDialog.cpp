@@ -28,7 +28,7 @@ void YesNoDialog::Show(const std::string& info, Action onOk, Action onCancel) {
     _onCancel = std::move(onCancel);
     _btnNo->Object().SetActive(_onCancel != nullptr);
     _text->SetText(info);
-    Activate();
+    ActivateUnasked(); // what it asks comes by itself: at launch, or on coming home from a lost mission
 }
 
 void YesNoDialog::OnEnable() {

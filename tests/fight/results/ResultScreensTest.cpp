@@ -9,6 +9,7 @@
 #include "fight/results/InGameStaticsDialog.h"
 #include "shooter/stage/InGameStatistics.h"
 #include "support/FightScreenTest.h"
+#include "support/UnaskedScreens.h"
 
 namespace kelp {
 namespace {
@@ -63,6 +64,22 @@ TEST_F(ResultScreensTest, TheReliveCountdownWaitsForTheShop) {
           wait until tappable ByDiamonds within 2
           expect hidden GameFailDialog
           wait until visible GameFailDialog/Continue within 10)");
+}
+
+// The last wave falls, or the mecha does, while the player steers: the screen that opens waits for that finger to lift.
+TEST_F(ResultScreensTest, WhatOpensAsTheFightEndsWaitsForTheSteeringFingerToLift) {
+    for (const UnaskedScreen& unasked : {
+             UnaskedScreen{"the win", [] { GetDialog<GameWinDialog>().Show(); }, "GameWinDialog/Continue",
+                           "wait until scene Game"},
+             {"the offer to relive", [] { GetDialog<GameReliveDialog>().Show(); }, "GameReliveDialog/GiveUp",
+              "wait until visible GameFailDialog/Continue"},
+             {"the loss", [] { GetDialog<GameFailDialog>().Show(); }, "GameFailDialog/Continue",
+              "wait until scene Game"},
+         }) {
+        Fight(1);
+        OpenUnderASteeringFinger(driver, unasked);
+        driver.Quit();
+    }
 }
 
 // Late in a fight the row of abilities fills the width of the screen under the timer: the diamond balance stays clear

@@ -10,8 +10,14 @@
 #include "home/guide/BuildGuideDialog.h"
 #include "home/guide/BuildGuideSystem.h"
 #include "home/guide/GuideLineManager.h"
+#include "home/level/PlayerLevelSystem.h"
+#include "home/offline/OfflineRewardDialog.h"
+#include "home/research/TechSystem.h"
+#include "home/robots/RobotSystem.h"
 #include "meta/checkin/CheckInSystem.h"
+#include "services/rating/RatingSystem.h"
 #include "support/PlayTest.h"
+#include "support/UnaskedScreens.h"
 
 namespace kelp {
 namespace {
@@ -85,36 +91,44 @@ TEST_F(GuideTest, EveryContinuationRunsOnceWhenTheDueStepsAreDone) {
     EXPECT_EQ(calls, 2);
 }
 
-// A step is often due just as the player drives away from what was built, and the check-in may open under a finger.
+// A step is often due just as the player drives away from what was built, and the other screens that open by
+// themselves, at the start, on a reward or on a research step, may open under a finger as well.
 TEST_F(GuideTest, WhatOpensByItselfWhileTheRoverIsDrivenWaitsForTheFingerToLift) {
-    struct Case {
-        const char* screen;
-        std::function<void()> open;
-        const char* button;
-        const char* afterTap;
-    };
     Preset("mid");
     StartAtHome();
     App::Instance().Model.GetUnlockLevel().SetValue(4); // the check-in is shown from here on
-    const Vec2 screen = Device::Current().screenSize;
-    for (const Case& unasked : {
-             Case{"the check-in", [] { GetSystem<CheckInSystem>().ShowCheckDialog(); }, "CheckInDialog/Day1/Claim",
-                  "tap GetRewardDialog/Ok\ntap CheckInDialog/Close"},
+    for (const UnaskedScreen& unasked : {
+             UnaskedScreen{"the check-in", [] { GetSystem<CheckInSystem>().ShowCheckDialog(); },
+                           "CheckInDialog/Day1/Claim", "tap GetRewardDialog/Ok\ntap CheckInDialog/Close"},
              {"a guide step",
               [] {
                   GetSystem<BuildGuideSystem>().GuideID.SetValue(9);
                   GetSystem<BuildGuideSystem>().CheckGuide({});
               },
               "BuildGuideSimpleDialog/Ok", "expect hidden BuildGuideSimpleDialog"},
+             {"the level's reward", [] { GetSystem<PlayerLevelSystem>().AddExp(1'000'000); }, "LevelUpDialog/Claim",
+              "expect saved int:LevelUpChecker.lastLevel == 5"},
+             {"the offline reward", [] { GetDialog<OfflineRewardDialog>().Show(135, 540, [](bool) {}); },
+              "OfflineRewardDialog/Claim", "expect hidden OfflineRewardDialog"},
+             {"the notice that robots earn offline",
+              [] {
+                  GetSystem<RobotSystem>().UnlockRobotCount.SetValue(0);
+                  GetSystem<TechSystem>().NeedUnlockID.SetValue(3); // the first robot
+                  GetSystem<TechSystem>().UnlockNowTech();
+              },
+              "OfflineRewardNoticeDialog/Ok", "wait until hidden OfflineRewardNoticeDialog within 1"},
+             {"the gift pack", [] { GetDialog<GiftPackDialog>().Show(); }, "GiftPackDialog/Close",
+              "wait until hidden GiftPackDialog within 1"},
+             {"the rating prompt", [] { GetSystem<RatingSystem>().CheckAndShowRating(); }, "RatingStarDialog/Close",
+              "wait until hidden RatingStarDialog within 1"},
+             {"the hint after a lost mission", // the check-in and the rating prompt have been shown today
+              [this] {
+                  GetSystem<BuildGuideSystem>().GuideID.SetValue(12); // past the steps left due above
+                  ComeHomeFrom(EnterFightType::ChuanSongMen, FightResultType::Fail);
+              },
+              "YesNoDialog/Ok", "wait until hidden YesNoDialog within 1"},
          }) {
-        SCOPED_TRACE(unasked.screen);
-        driver.Press(screen * 0.5f);
-        driver.MoveTo(screen * Vec2(0.5f, 0.6f), 0.3);
-        unasked.open();
-        Do(Format("wait 1\nexpect not tappable {0}", unasked.button));
-        driver.MoveTo(screen * 0.5f, 0.3);
-        driver.Release();
-        Do(Format("tap {0}\n{1}\nwait 3", unasked.button, unasked.afterTap));
+        OpenUnderASteeringFinger(driver, unasked);
     }
 }
 

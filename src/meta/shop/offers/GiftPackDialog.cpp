@@ -22,7 +22,7 @@ void GiftPackDialog::Show() {
     const IAPItemData* pack = GetSystem<ShopSystem>().GetNextGiftPackData();
     if (!pack) return;
     giftPackEntry->Init(*pack, IfAlive(this, [this, pack] { HandleBought(*pack); }));
-    Activate();
+    ActivateUnasked(); // as the home base starts, or after the offline reward
 }
 
 void GiftPackDialog::HandleBought(const IAPItemData& pack) {
