@@ -23,8 +23,8 @@ fs::path Installation::ContentFolder() {
     std::error_code error;
     const fs::path programFolder = fs::read_symlink("/proc/self/exe", error).parent_path();
     // Compared as text, so that an installed program never touches the checkout it was built from.
-    const fs::path folder = programFolder == KELP_BUILD_DIR ? fs::path(KELP_SOURCE_DIR) / "data"
-                                                            : programFolder.parent_path() / KELP_INSTALLED_DATA;
+    fs::path folder = programFolder == KELP_BUILD_DIR ? fs::path(KELP_SOURCE_DIR) / "data"
+                                                      : programFolder.parent_path() / KELP_INSTALLED_DATA;
     if (!fs::is_directory(folder / "settings", error))
         throw std::runtime_error("cannot find the game's data in " + folder.string());
     return folder;
