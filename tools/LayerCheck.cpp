@@ -59,7 +59,8 @@ Rules ReadRules(const fs::path& file) {
 
 std::vector<std::string> CheckLayers(const fs::path& sources, const fs::path& rulesFile) {
     Rules rules = ReadRules(rulesFile);
-    static const std::regex include(R"(\s*#\s*include\s*"([^/"]+)/[^"]*")");
+    // Quotes or angle brackets, and anything after: the compiler finds src/ either way.
+    static const std::regex include(R"(\s*#\s*include\s*["<]([^">]*)[">].*)");
     std::vector<std::string> breaks;
     std::vector<fs::path> files;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(sources))
@@ -81,13 +82,20 @@ std::vector<std::string> CheckLayers(const fs::path& sources, const fs::path& ru
         for (int number = 1; std::getline(stream, line); ++number) {
             std::smatch match;
             if (!std::regex_match(line, match, include)) continue;
-            const std::string to = match[1].str();
-            const auto toLayer = rules.layerOf.find(to);
-            if (toLayer == rules.layerOf.end() || toLayer->second <= fromLayer->second) continue;
-            const std::string where = Format("{0}:{1}: includes {2}", relative.string(), number, match[0].str());
+            const std::string path = match[1].str();
+            const std::string where = Format("{0}:{1}: includes {2}", relative.string(), number, Trim(line));
+            if (path.starts_with("../") || path.find("/../") != std::string::npos) {
+                breaks.push_back(where + " (name an include from src/, not by a way up that hides its folder)");
+                continue;
+            }
+            const auto toLayer = rules.layerOf.find(path.substr(0, path.find('/')));
+            if (path.find('/') == std::string::npos || toLayer == rules.layerOf.end() ||
+                toLayer->second <= fromLayer->second)
+                continue;
+            const std::string& to = toLayer->first;
             const auto pair = rules.allowed.find({from, to});
             if (fromLayer->second < LowestLayers)
-                breaks.push_back(where + Format(" ({0} includes no game folder)", from));
+                breaks.push_back(where + Format(" ({0} includes no folder after it)", from));
             else if (isHeader)
                 breaks.push_back(where + Format(" (a header includes only its own folder and earlier ones)"));
             else if (pair == rules.allowed.end())

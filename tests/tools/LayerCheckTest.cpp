@@ -38,19 +38,23 @@ TEST_F(LayerCheckTest, DownwardIncludesAndAllowedPairsPass) {
 }
 
 TEST_F(LayerCheckTest, NamesTheFileAndLineOfEachBrokenRule) {
-    Write(src / "core/Reward.h", "#pragma once\n#include \"home/Base.h\"\n");
+    Write(src / "core/Reward.h", "#pragma once\n#include <home/Base.h> // the levels\n#include <vector>\n");
     Write(src / "engine/Value.cpp", "#include \"engine/Value.h\"\n#include \"core/Reward.h\"\n");
     Write(src / "standins/Shop.cpp", "// the first line\n#include \"home/Base.h\"\n");
-    Write(src / "home/Base.cpp", "#include \"home/Base.h\"\n");
+    Write(src / "home/Base.cpp", "#include \"home/Base.h\"\n#include \"Local.h\"\n");
+    Write(src / "core/Way.cpp", "#include \"../home/Base.h\" /* up and over */\n");
     Write(src / "core/Other.cpp", "#include \"core/Reward.h\"\n");
-    EXPECT_THAT(Check(), ElementsAre(HasSubstr("core/Reward.h:2: includes #include \"home/Base.h\" (a header"),
-                                     HasSubstr("engine/Value.cpp:2: includes #include \"core/Reward.h\" (engine "),
-                                     HasSubstr("standins/Shop.cpp:2: includes #include \"home/Base.h\" (standins")));
+    EXPECT_THAT(Check(),
+                ElementsAre(HasSubstr("core/Reward.h:2: includes #include <home/Base.h> // the levels (a header"),
+                            HasSubstr("core/Way.cpp:1: includes #include \"../home/Base.h\" /* up and over */ (name"),
+                            HasSubstr("engine/Value.cpp:2: includes #include \"core/Reward.h\" (engine "),
+                            HasSubstr("standins/Shop.cpp:2: includes #include \"home/Base.h\" (standins")));
 
     Write(folder.Path() / "rules.txt", "order engine standins core home\n");
     Write(src / "core/Reward.h", "#pragma once\n");
     Write(src / "engine/Value.cpp", "");
     Write(src / "standins/Shop.cpp", "");
+    Write(src / "core/Way.cpp", "");
     EXPECT_THAT(Check(), ElementsAre(HasSubstr("core/Reward.cpp:2: includes #include \"home/Base.h\" (core -> home "
                                                "is not an allowed pair)")));
 }

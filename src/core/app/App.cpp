@@ -9,7 +9,6 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Engine.h"
 #include "services/account/LocalUserData.h"
-#include "ui/dialogs/DialogManager.h"
 
 namespace kelp {
 namespace {
@@ -38,7 +37,7 @@ App::App() {
 void App::EnterGame() {
     SceneManager::LoadScene(SceneManager::GameStageScene);
     StaticModule::GameFlow_EnterGame();
-    JobUtils::Delay(this, LaunchScreensTime, [] { DialogManager::Instance().ClearAllDialog(); });
+    JobUtils::Delay(this, LaunchScreensTime, [this] { OnLaunchScreensShown.Raise(); });
 }
 
 void App::EnterGameWithChangeScene() {

@@ -35,6 +35,9 @@ public:
     AppRemoteConfig RemoteConfig;
     kelp::SystemGroup SystemGroup; // after the models, which its systems may use to the last
     bool IsBasicComponentLoaded = false;
+    /// A while after the home base is entered, once the launch's screens have had their time: those of them that
+    /// are not open may go.
+    Event<> OnLaunchScreensShown;
 
 private:
     friend Singleton;

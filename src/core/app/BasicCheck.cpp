@@ -2,7 +2,6 @@
 
 #include "core/app/App.h"
 #include "engine/scene/Templates.h"
-#include "shooter/stage/GameManager.h"
 
 namespace kelp {
 
@@ -12,10 +11,8 @@ KELP_COMPONENT(AppStarter);
 KELP_COMPONENT(SceneNodeId);
 
 void BasicCheck::OnWake() {
-    if (!App::Instance().IsBasicComponentLoaded) {
+    if (!App::Instance().IsBasicComponentLoaded)
         Instantiate(Templates::Get(BasicComponentPath)).GetTransform().SetPosition(Vec3(0));
-        SceneObject::Create("GameManager").Add<GameManager>();
-    }
     Object().KeepAcrossScenes();
 }
 

@@ -1,11 +1,11 @@
 #include "fight/display/TargetFinder.h"
 
+#include "core/helpers/Utils.h"
 #include "engine/canvas/CanvasPart.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
 #include "shooter/guns/AutoDir.h"
-#include "shooter/utils/Utils.h"
 
 namespace kelp {
 

@@ -1,9 +1,9 @@
 #include "fight/equipment/EquipDataConfig.h"
 
+#include "core/helpers/Utils.h"
 #include "engine/base/Log.h"
 #include "engine/base/Resources.h"
 #include "shooter/equipment/ESkillUtils.h"
-#include "shooter/utils/Utils.h"
 #include "ui/localization/LocalizationManager.h"
 
 namespace kelp {

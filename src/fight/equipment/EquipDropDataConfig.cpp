@@ -1,8 +1,8 @@
 #include "fight/equipment/EquipDropDataConfig.h"
 
 #include "core/app/App.h"
+#include "core/helpers/Utils.h"
 #include "fight/equipment/EquipDataConfig.h"
-#include "shooter/utils/Utils.h"
 
 namespace kelp {
 

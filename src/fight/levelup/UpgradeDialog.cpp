@@ -2,6 +2,7 @@
 
 #include "core/app/App.h"
 #include "core/audio/AudioClipHelper.h"
+#include "core/helpers/Utils.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Text.h"
 #include "engine/tween/Animator.h"
@@ -13,7 +14,6 @@
 #include "shooter/mecha/Player.h"
 #include "shooter/stage/Constant.h"
 #include "shooter/stage/STGMain.h"
-#include "shooter/utils/Utils.h"
 #include "shooter/values/STGUtils.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/localization/LocalizationManager.h"

@@ -1,5 +1,6 @@
 #include "fight/levelup/UpgradeItem.h"
 
+#include "core/helpers/Utils.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
@@ -9,7 +10,6 @@
 #include "fight/levelup/WeaponTipsDialog.h"
 #include "shooter/abilities/AbilityData.h"
 #include "shooter/stage/Constant.h"
-#include "shooter/utils/Utils.h"
 #include "ui/localization/LocalizationManager.h"
 
 namespace kelp {

@@ -1,5 +1,6 @@
 #include "fight/results/GameResultDialog.h"
 
+#include "core/helpers/Utils.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Text.h"
 #include "fight/equipment/EquipDropDataConfig.h"
@@ -8,7 +9,6 @@
 #include "shooter/equipment/ESkillUtils.h"
 #include "shooter/stage/InGameStatistics.h"
 #include "shooter/stage/STGMain.h"
-#include "shooter/utils/Utils.h"
 #include "ui/dialogs/DialogManager.h"
 
 namespace kelp {

@@ -2,13 +2,13 @@
 
 #include <numeric>
 
+#include "core/helpers/Utils.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Animator.h"
 #include "shooter/stage/InGameStatistics.h"
-#include "shooter/utils/Utils.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/toggles/Select.h"
 

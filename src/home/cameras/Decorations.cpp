@@ -1,9 +1,9 @@
 #include "home/cameras/Decorations.h"
 
+#include "core/helpers/Utils.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
-#include "shooter/utils/Utils.h"
 
 namespace kelp {
 

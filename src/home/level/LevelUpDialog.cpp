@@ -2,6 +2,7 @@
 
 #include "core/audio/AudioClipHelper.h"
 #include "core/goods/RewardClaimHandle.h"
+#include "core/helpers/Utils.h"
 #include "core/save/SavedRange.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Text.h"
@@ -10,7 +11,6 @@
 #include "home/level/LevelUpDataConfig.h"
 #include "home/level/PlayerLevelSystem.h"
 #include "home/startup/BuildingGameManager.h"
-#include "shooter/utils/Utils.h"
 #include "ui/dialogs/DialogManager.h"
 
 namespace kelp {

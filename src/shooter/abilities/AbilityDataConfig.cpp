@@ -1,9 +1,9 @@
 #include "shooter/abilities/AbilityDataConfig.h"
 
+#include "core/helpers/Utils.h"
 #include "shooter/mecha/Player.h"
 #include "shooter/stage/FightGroup.h"
 #include "shooter/stage/STGMain.h"
-#include "shooter/utils/Utils.h"
 
 namespace kelp {
 

@@ -1,10 +1,10 @@
 #include "shooter/effects/GameEffect.h"
 
+#include "core/helpers/Utils.h"
 #include "core/jobs/JobUtils.h"
 #include "engine/scene/SceneObject.h"
 #include "shooter/effects/GamePool.h"
 #include "shooter/hazards/Explode.h"
-#include "shooter/utils/Utils.h"
 #include "shooter/values/EntityData.h"
 
 namespace kelp {

@@ -2,6 +2,7 @@
 
 #include "core/audio/AudioClipHelper.h"
 #include "core/helpers/Layers.h"
+#include "core/helpers/Utils.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "shooter/effects/GameEffect.h"
@@ -21,7 +22,6 @@
 #include "shooter/stage/InGameStatistics.h"
 #include "shooter/stage/STGMain.h"
 #include "shooter/stage/STGPool.h"
-#include "shooter/utils/Utils.h"
 #include "shooter/values/EntityData.h"
 #include "shooter/values/STGUtils.h"
 

@@ -1,5 +1,6 @@
 #include "shooter/equipment/ESkillUtils.h"
 
+#include "core/helpers/Utils.h"
 #include "engine/base/RunState.h"
 #include "fight/equipment/EquipSystem.h"
 #include "shooter/guns/Bullet.h"
@@ -7,7 +8,6 @@
 #include "shooter/mecha/Player.h"
 #include "shooter/stage/GameManager.h"
 #include "shooter/stage/STGMain.h"
-#include "shooter/utils/Utils.h"
 
 namespace kelp {
 namespace {

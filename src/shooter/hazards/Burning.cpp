@@ -1,12 +1,12 @@
 #include "shooter/hazards/Burning.h"
 
 #include "core/events/MessageCenter.h"
+#include "core/helpers/Utils.h"
 #include "engine/base/Clock.h"
 #include "shooter/effects/GamePool.h"
 #include "shooter/equipment/ESkillUtils.h"
 #include "shooter/stage/Constant.h"
 #include "shooter/stage/GameManager.h"
-#include "shooter/utils/Utils.h"
 #include "shooter/values/Entity.h"
 
 namespace kelp {

@@ -1,8 +1,8 @@
 #include "shooter/hazards/Explode.h"
 
 #include "core/helpers/Layers.h"
+#include "core/helpers/Utils.h"
 #include "engine/physics/Collider.h"
-#include "shooter/utils/Utils.h"
 #include "shooter/values/Entity.h"
 
 namespace kelp {

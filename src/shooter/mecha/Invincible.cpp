@@ -1,10 +1,10 @@
 #include "shooter/mecha/Invincible.h"
 
 #include "core/helpers/Layers.h"
+#include "core/helpers/Utils.h"
 #include "engine/render/SpriteView.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
-#include "shooter/utils/Utils.h"
 #include "ui/effects/SpriteList.h"
 
 namespace kelp {

@@ -1,6 +1,7 @@
 #include "shooter/pickups/Pickable.h"
 
 #include "core/audio/AudioClipHelper.h"
+#include "core/helpers/Utils.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tween.h"
 #include "fight/display/ShootMainUI.h"
@@ -8,7 +9,6 @@
 #include "shooter/effects/GamePool.h"
 #include "shooter/mecha/Player.h"
 #include "shooter/stage/STGMain.h"
-#include "shooter/utils/Utils.h"
 #include "shooter/values/STGUtils.h"
 
 namespace kelp {

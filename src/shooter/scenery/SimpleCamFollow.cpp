@@ -1,7 +1,7 @@
 #include "shooter/scenery/SimpleCamFollow.h"
 
+#include "core/helpers/Utils.h"
 #include "engine/base/Log.h"
-#include "shooter/utils/Utils.h"
 
 namespace kelp {
 

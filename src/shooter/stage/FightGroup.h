@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/app/App.h"
+#include "core/helpers/Utils.h"
 #include "shooter/stage/GameManager.h"
-#include "shooter/utils/Utils.h"
 
 namespace kelp {
 

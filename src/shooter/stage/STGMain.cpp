@@ -2,6 +2,7 @@
 
 #include "core/app/App.h"
 #include "core/audio/AudioClipHelper.h"
+#include "core/helpers/Utils.h"
 #include "engine/physics/Physics.h"
 #include "fight/display/BossInfoUI.h"
 #include "fight/display/ShootMainUI.h"
@@ -20,7 +21,6 @@
 #include "shooter/stage/Constant.h"
 #include "shooter/stage/GameManager.h"
 #include "shooter/stage/STGPool.h"
-#include "shooter/utils/Utils.h"
 #include "shooter/values/EntityData.h"
 #include "shooter/values/TableRows.h"
 #include "ui/dialogs/DialogManager.h"

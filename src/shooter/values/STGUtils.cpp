@@ -1,11 +1,11 @@
 #include "shooter/values/STGUtils.h"
 
+#include "core/helpers/Utils.h"
 #include "engine/physics/Body.h"
 #include "shooter/effects/GameEffect.h"
 #include "shooter/mecha/Player.h"
 #include "shooter/stage/Constant.h"
 #include "shooter/stage/STGMain.h"
-#include "shooter/utils/Utils.h"
 #include "shooter/values/ConstData.h"
 #include "shooter/values/EntityData.h"
 

@@ -1,10 +1,10 @@
 #include "shooter/weapons/Satellite.h"
 
 #include "core/helpers/Layers.h"
+#include "core/helpers/Utils.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteView.h"
 #include "shooter/effects/GamePool.h"
-#include "shooter/utils/Utils.h"
 #include "shooter/values/Entity.h"
 #include "shooter/weapons/WeaponData.h"
 #include "ui/effects/SpriteList.h"

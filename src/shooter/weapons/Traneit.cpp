@@ -1,12 +1,12 @@
 #include "shooter/weapons/Traneit.h"
 
 #include "core/audio/AudioClipHelper.h"
+#include "core/helpers/Utils.h"
 #include "shooter/effects/GameEffect.h"
 #include "shooter/enemies/Enemy.h"
 #include "shooter/stage/Constant.h"
 #include "shooter/stage/GameManager.h"
 #include "shooter/stage/STGMain.h"
-#include "shooter/utils/Utils.h"
 #include "shooter/weapons/WeaponData.h"
 
 namespace kelp {

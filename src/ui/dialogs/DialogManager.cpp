@@ -1,5 +1,6 @@
 #include "ui/dialogs/DialogManager.h"
 
+#include "core/app/App.h"
 #include "core/config/VDebug.h"
 #include "core/helpers/EngineExtension.h"
 #include "engine/canvas/Button.h"
@@ -36,6 +37,10 @@ Dialog& DialogManager::LoadDialog(const std::string& key) {
     TransformExtension::ResetLocal(dialog.GetTransform());
     dialog.Object().SetActive(true);
     return dialog;
+}
+
+void DialogManager::HandleAwake() {
+    App::Instance().OnLaunchScreensShown.Subscribe(this, [this] { ClearAllDialog(); });
 }
 
 bool DialogManager::HaveActiveDialog() const {

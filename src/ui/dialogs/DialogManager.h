@@ -43,6 +43,7 @@ public:
     int NowSortingOrder = FirstSortingOrder;
 
 private:
+    void HandleAwake() override;
     Dialog& LoadDialog(const std::string& key);
 
     std::map<std::string, Ref<Dialog>> _pool;

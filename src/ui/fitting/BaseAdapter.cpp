@@ -1,8 +1,8 @@
 #include "ui/fitting/BaseAdapter.h"
 
+#include "core/helpers/Utils.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
-#include "shooter/utils/Utils.h"
 
 namespace kelp {
 

@@ -22,8 +22,8 @@ void RecycleScrollRect::OnWake() {
     if (HasUIDatas()) UpdateUI();
 }
 
-void RecycleScrollRect::SetUIData(std::vector<Item> datas) {
-    _datas = std::move(datas);
+void RecycleScrollRect::SetUIData(std::vector<Item> rows) {
+    _datas = std::move(rows);
     UpdateUI();
 }
 

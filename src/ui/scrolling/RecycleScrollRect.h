@@ -15,7 +15,7 @@ public:
     /// Whether the cells exist.
     bool IsInit() const { return !_cellCaches.empty(); }
 
-    void SetUIData(std::vector<Item> datas);
+    void SetUIData(std::vector<Item> rows);
     void AddUIData(Item data);
     void RemoveUIData(const Item& data);
     void CleanUIDatas() { SetUIData({}); }

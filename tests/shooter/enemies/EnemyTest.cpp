@@ -1,3 +1,4 @@
+#include "core/helpers/Utils.h"
 #include "shooter/ArenaTest.h"
 #include "shooter/effects/GameEffect.h"
 #include "shooter/enemies/Skills.h"
@@ -7,7 +8,6 @@
 #include "shooter/pickups/Pickable.h"
 #include "shooter/stage/GameManager.h"
 #include "shooter/stage/InGameStatistics.h"
-#include "shooter/utils/Utils.h"
 #include "shooter/values/EntityData.h"
 
 namespace kelp {

@@ -1,10 +1,10 @@
 #include <fstream>
 
 #include "core/goods/RewardData.h"
+#include "core/helpers/Utils.h"
 #include "engine/canvas/ScrollView.h"
 #include "engine/render/SpriteView.h"
 #include "shooter/utils/TweenExtend.h"
-#include "shooter/utils/Utils.h"
 #include "support/EngineTest.h"
 
 namespace kelp {

@@ -1,9 +1,9 @@
 #include <fnmatch.h>
 
+#include "core/helpers/Utils.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/pictures/Picture.h"
 #include "engine/scene/Engine.h"
-#include "shooter/utils/Utils.h"
 
 namespace kelp {
 

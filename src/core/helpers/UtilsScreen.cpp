@@ -1,10 +1,10 @@
+#include "core/helpers/Utils.h"
 #include "engine/canvas/LayoutGroup.h"
 #include "engine/canvas/ScrollView.h"
 #include "engine/device/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteView.h"
 #include "engine/scene/SceneObject.h"
-#include "shooter/utils/Utils.h"
 
 namespace kelp {
 namespace {

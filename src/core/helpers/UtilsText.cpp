@@ -1,9 +1,9 @@
 #include <set>
 
 #include "core/config/ScriptableSingleton.h"
+#include "core/helpers/Utils.h"
 #include "engine/base/Strings.h"
 #include "engine/device/Cipher.h"
-#include "shooter/utils/Utils.h"
 
 namespace kelp {
 

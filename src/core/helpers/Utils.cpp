@@ -1,4 +1,4 @@
-#include "shooter/utils/Utils.h"
+#include "core/helpers/Utils.h"
 
 #include <numeric>
 

@@ -13,7 +13,7 @@ class Sprite;
 struct Picture;
 struct RewardData;
 
-/// Small helpers of the shooter, which other screens borrow.
+/// Small helpers that the shooter, the screens and the home base share. They need nothing above core.
 struct Utils {
     // Chance
     /// True with a chance of `rate` in `totalNum`.

@@ -1,8 +1,8 @@
 #include <chrono>
 
+#include "core/helpers/Utils.h"
 #include "core/save/Storage.h"
 #include "engine/base/Strings.h"
-#include "shooter/utils/Utils.h"
 
 namespace kelp {
 namespace {
