@@ -159,6 +159,40 @@ TEST_F(RendererTest, AFullAtlasSpillsOntoASecondPageAndIsLaterPackedAfresh) {
     expectStripsFromPages(1);
 }
 
+TEST_F(RendererTest, ASpriteIsDrawnOnlyWhereItShowsWithTheSamePixels) {
+    WriteContent("sprites/ring.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200">
+        <circle cx="100" cy="100" r="90" fill="none" stroke="#ffc040" stroke-width="12"/></svg>)");
+    // The same ring twice, turned and faded alike: on the left as a whole rectangle, on the right as a sprite.
+    const Overlay overlay([](DrawList& list) {
+        const Sprite ring("ring");
+        const auto turned = [](float x) {
+            return glm::rotate(glm::translate(Mat4(1), Vec3(x, 480, 0)), 0.3f, Vec3(0, 0, 1));
+        };
+        const Color faded(1, 1, 1, 0.8f);
+        std::array<DrawVertex, 4> whole;
+        for (int i = 0; i < 4; ++i) {
+            const Vec2 uv(i == 1 || i == 2, i >= 2);
+            whole[i] = {{uv * 220.0f - 110.0f, 0}, uv, faded};
+        }
+        list.SetLocal(turned(135));
+        list.AddTriangles(ring, whole, DrawList::QuadTriangles);
+        list.SetLocal(turned(405));
+        list.AddSprite(ring, {{-110, -110}, {110, 110}}, faded);
+    });
+    const Picture shot = Shot();
+    EXPECT_EQ(Stats().triangles, 2u + 16u); // the clear middle and corners are left out
+    int differing = 0, inked = 0;
+    for (int y = 330; y < 630; ++y) {
+        for (int x = 0; x < 270; ++x) {
+            const Pixel whole = OnScreen(shot, {x, y}), outlined = OnScreen(shot, {x + 270, y});
+            inked += whole != Black;
+            for (int channel = 0; channel < 3; ++channel) differing += std::abs(whole[channel] - outlined[channel]) > 2;
+        }
+    }
+    EXPECT_GT(inked, 5000);
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(RendererTest, AVastTiledGroundRepeatsAndScrolls) {
     AddFlatCamera();
     Spawn(R"({"SpriteView": {"sprite": "flag", "mode": "Tiled", "size": 600, "offset": [0, 0.5]}})");
