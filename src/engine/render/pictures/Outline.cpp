@@ -67,6 +67,22 @@ std::array<Vec2, 8> RegularOctagon(Vec2 centre, float apothem) {
     return corners;
 }
 
+/// The pixels of a row that decide the outline: its outermost visible ones, and the visible ones nearest the middle
+/// from either side. Nothing if the row is clear.
+std::optional<std::array<int, 4>> DecidingColumns(const Picture& picture, int row) {
+    const auto visible = [&](int column) { return IsVisible(picture.At(column, row)); };
+    int first = 0, last = picture.width - 1;
+    while (first <= last && !visible(first)) ++first;
+    if (first > last) return std::nullopt;
+    while (!visible(last)) --last;
+    // Towards either side the distance from the middle only grows, so the nearest visible pixel is the first met.
+    const int middle = (picture.width - 1) / 2;
+    int left = std::clamp(middle, first, last), right = left;
+    while (left > first && !visible(left)) --left;
+    while (right < last && !visible(right)) ++right;
+    return std::array{first, last, left, right};
+}
+
 } // namespace
 
 std::span<const uint32_t> PictureOutline::Triangles() const {
@@ -87,9 +103,10 @@ std::optional<PictureOutline> OutlineOf(const Picture& picture) {
     float holeApothem = INFINITY;
     bool any = false;
     for (int row = 0; row < picture.height; ++row) {
-        for (int column = 0; column < picture.width; ++column) {
-            if (!IsVisible(picture.At(column, row))) continue;
-            any = true;
+        const std::optional<std::array<int, 4>> columns = DecidingColumns(picture, row);
+        if (!columns) continue;
+        any = true;
+        for (const int column : *columns) {
             const Vec2 middle(float(column) + 0.5f, float(picture.height - row) - 0.5f);
             const Vec2 low = glm::max(middle - FilterReach - 0.5f, Vec2(0)),
                        high = glm::min(middle + FilterReach + 0.5f, size);
