@@ -185,6 +185,8 @@ void DrawList::Emit(const TextureRegion& region, Vec2 style, std::span<const Dra
     Batch& batch = batches.back();
     batch.indexCount = indices.size() - batch.firstIndex;
     batch.styled |= style != Vec2(0);
+    batch.opaque &= region.opaque && !state.additive &&
+                    std::ranges::all_of(corners, [](const DrawVertex& corner) { return corner.color.a >= 1; });
 }
 
 void DrawList::EmitClipped(const TextureRegion& region, Vec2 style, std::span<const uint32_t> triangles) {

@@ -5,6 +5,7 @@
 #include "engine/render/ModelView.h"
 #include "engine/render/Particles.h"
 #include "engine/render/SmoothMotion.h"
+#include "engine/render/SpriteView.h"
 #include "support/DrawingTest.h"
 
 namespace kelp {
@@ -191,6 +192,30 @@ TEST_F(RendererTest, ASpriteIsDrawnOnlyWhereItShowsWithTheSamePixels) {
     }
     EXPECT_GT(inked, 5000);
     EXPECT_EQ(differing, 0);
+}
+
+TEST_F(RendererTest, WhatIsOpaqueThroughoutIsDrawnWithoutBlendingAndTheRestBlends) {
+    AddFlatCamera();
+    SceneObject& ground = Spawn(R"({"SpriteView": {"sprite": "flag", "mode": "Tiled", "size": 600}})");
+    Spawn(R"({"LineView": {"points": [[-1, 0.2, -1], [1, 0.2, -1]], "width": 0.5, "color": "#00ff0080"}})");
+    const struct {
+        float groundAlpha;
+        int opaqueCalls;
+        Pixel bare, covered;
+    } cases[] = {
+        {1, 1, Blue, {0, 128, 127, 255}},
+        {0.5f, 0, {0, 0, 128, 255}, {0, 128, 64, 255}}, // faded: the black of the camera shows through
+    };
+    for (const auto& each : cases) {
+        ground.Get<SpriteView>().color = Color(1, 1, 1, each.groundAlpha);
+        const Picture shot = Shot();
+        EXPECT_EQ(Stats().opaqueCalls, each.opaqueCalls) << each.groundAlpha;
+        for (const auto& [point, pixel] : {std::pair{Vec3(3, 0.2f, 0), each.bare}, {Vec3(0, 0.2f, 0), each.covered}}) {
+            const Pixel shown = InWorld(shot, point);
+            for (int channel = 0; channel < 3; ++channel)
+                EXPECT_NEAR(shown[channel], pixel[channel], 2) << each.groundAlpha << " " << point.x;
+        }
+    }
 }
 
 TEST_F(RendererTest, AVastTiledGroundRepeatsAndScrolls) {

@@ -52,6 +52,7 @@ void TextureStore::Clear() {
     singleBytes = 0;
     framesSinceClear = 0;
     white = Pack(Picture(1, 1, {255, 255, 255, 255}));
+    white.opaque = true;
 }
 
 const TextureRegion& TextureStore::SpriteRegion(const Sprite& sprite, float magnification, bool repeat) {
@@ -66,6 +67,7 @@ const TextureRegion& TextureStore::SpriteRegion(const Sprite& sprite, float magn
     const Picture picture = Picture::FromSvg(sprite.Facts().svg, size.x, size.y);
     const bool apart = repeat || size.x * size.y > LargestPackedArea || std::max(size.x, size.y) > pageSize / 2;
     versions.push_back({level, repeat, apart ? KeepApart(picture, sprite.Path(), repeat) : Pack(picture)});
+    versions.back().region.opaque = picture.IsOpaque();
     if (!repeat) {
         if (std::optional<PictureOutline> outline = OutlineOf(picture))
             versions.back().region.outline = std::make_shared<const PictureOutline>(*outline);

@@ -20,6 +20,7 @@ struct TextureRegion {
     Vec2 extent{0};
     /// The part that shows, for a sprite that is drawn once over its whole rectangle; none if that is most of it.
     std::shared_ptr<const PictureOutline> outline;
+    bool opaque = false; // whether every pixel is fully covered
 };
 
 /// Turns sprites and glyphs into pixels when they are first drawn, at the power of two of their size that the screen
