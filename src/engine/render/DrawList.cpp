@@ -6,6 +6,7 @@
 
 #include "engine/render/Font.h"
 #include "engine/render/gl/TextureStore.h"
+#include "engine/render/pictures/Outline.h"
 
 namespace kelp {
 namespace {
@@ -76,7 +77,16 @@ void DrawList::SetSpace(const Mat4& spaceToWorld) {
 }
 
 void DrawList::AddSprite(const Sprite& sprite, const DrawBox& box, Color color) {
-    AddTriangles(sprite, Quad(box, color), QuadTriangles);
+    const std::array<DrawVertex, 4> quad = Quad(box, color);
+    if (!sprite) return AddTriangles(sprite, quad, QuadTriangles);
+    const TextureRegion& region =
+        textures.SpriteRegion(sprite, Magnification(quad, QuadTriangles, sprite.Size()), false);
+    if (!region.outline) return Emit(region, {state.flash, 0}, quad, QuadTriangles);
+    // Only what shows: in software, the clear rest of a ring or a round spark costs as much as its colours.
+    const std::span<const Vec2> shown = region.outline->Corners();
+    std::array<DrawVertex, 16> corners;
+    for (size_t i = 0; i < shown.size(); ++i) corners[i] = {{box.min + shown[i] * box.Size(), 0}, shown[i], color};
+    Emit(region, {state.flash, 0}, std::span(corners).first(shown.size()), region.outline->Triangles());
 }
 
 void DrawList::AddSliced(const Sprite& sprite, const DrawBox& box, Color color, float unit) {
@@ -175,6 +185,8 @@ void DrawList::Emit(const TextureRegion& region, Vec2 style, std::span<const Dra
     Batch& batch = batches.back();
     batch.indexCount = indices.size() - batch.firstIndex;
     batch.styled |= style != Vec2(0);
+    batch.opaque &= region.opaque && !state.additive &&
+                    std::ranges::all_of(corners, [](const DrawVertex& corner) { return corner.color.a >= 1; });
 }
 
 void DrawList::EmitClipped(const TextureRegion& region, Vec2 style, std::span<const uint32_t> triangles) {

@@ -79,6 +79,7 @@ private:
         bool behindModels = false;
         bool styled = false; // whether any vertex has a style
         size_t firstIndex = 0, indexCount = 0;
+        bool opaque = true; // whether all that it shows hides what lies below, so that it needs no blending
     };
     struct State {
         Mat4 local{1}, space{1}, spaceToClip{1};

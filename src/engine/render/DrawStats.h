@@ -9,8 +9,9 @@ namespace kelp {
 struct DrawStats {
     int drawCalls = 0; // those into the shadow map included
     size_t triangles = 0;
-    int models = 0;    // that were in view
-    int drawables = 0; // sprites, lines, particle sources and canvases in view
+    int models = 0;      // that were in view
+    int drawables = 0;   // sprites, lines, particle sources and canvases in view
+    int opaqueCalls = 0; // of flat things, drawn without blending since nothing of what lies below shows through
 
     void CountCall(size_t indices) {
         ++drawCalls;

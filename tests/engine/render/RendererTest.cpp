@@ -5,6 +5,7 @@
 #include "engine/render/ModelView.h"
 #include "engine/render/Particles.h"
 #include "engine/render/SmoothMotion.h"
+#include "engine/render/SpriteView.h"
 #include "support/DrawingTest.h"
 
 namespace kelp {
@@ -157,6 +158,64 @@ TEST_F(RendererTest, AFullAtlasSpillsOntoASecondPageAndIsLaterPackedAfresh) {
     Device::Current().screenSize = {540, 960};
     count = 3;
     expectStripsFromPages(1);
+}
+
+TEST_F(RendererTest, ASpriteIsDrawnOnlyWhereItShowsWithTheSamePixels) {
+    WriteContent("sprites/ring.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200">
+        <circle cx="100" cy="100" r="90" fill="none" stroke="#ffc040" stroke-width="12"/></svg>)");
+    // The same ring twice, turned and faded alike: on the left as a whole rectangle, on the right as a sprite.
+    const Overlay overlay([](DrawList& list) {
+        const Sprite ring("ring");
+        const auto turned = [](float x) {
+            return glm::rotate(glm::translate(Mat4(1), Vec3(x, 480, 0)), 0.3f, Vec3(0, 0, 1));
+        };
+        const Color faded(1, 1, 1, 0.8f);
+        std::array<DrawVertex, 4> whole;
+        for (int i = 0; i < 4; ++i) {
+            const Vec2 uv(i == 1 || i == 2, i >= 2);
+            whole[i] = {{uv * 220.0f - 110.0f, 0}, uv, faded};
+        }
+        list.SetLocal(turned(135));
+        list.AddTriangles(ring, whole, DrawList::QuadTriangles);
+        list.SetLocal(turned(405));
+        list.AddSprite(ring, {{-110, -110}, {110, 110}}, faded);
+    });
+    const Picture shot = Shot();
+    EXPECT_EQ(Stats().triangles, 2u + 16u); // the clear middle and corners are left out
+    int differing = 0, inked = 0;
+    for (int y = 330; y < 630; ++y) {
+        for (int x = 0; x < 270; ++x) {
+            const Pixel whole = OnScreen(shot, {x, y}), outlined = OnScreen(shot, {x + 270, y});
+            inked += whole != Black;
+            for (int channel = 0; channel < 3; ++channel) differing += std::abs(whole[channel] - outlined[channel]) > 2;
+        }
+    }
+    EXPECT_GT(inked, 5000);
+    EXPECT_EQ(differing, 0);
+}
+
+TEST_F(RendererTest, WhatIsOpaqueThroughoutIsDrawnWithoutBlendingAndTheRestBlends) {
+    AddFlatCamera();
+    SceneObject& ground = Spawn(R"({"SpriteView": {"sprite": "flag", "mode": "Tiled", "size": 600}})");
+    Spawn(R"({"LineView": {"points": [[-1, 0.2, -1], [1, 0.2, -1]], "width": 0.5, "color": "#00ff0080"}})");
+    const struct {
+        float groundAlpha;
+        int opaqueCalls;
+        Pixel bare, covered;
+    } cases[] = {
+        {1, 1, Blue, {0, 128, 127, 255}},
+        {0.5f, 0, {0, 0, 128, 255}, {0, 128, 64, 255}}, // faded: the black of the camera shows through
+    };
+    for (const auto& each : cases) {
+        ground.Get<SpriteView>().color = Color(1, 1, 1, each.groundAlpha);
+        const Picture shot = Shot();
+        EXPECT_EQ(Stats().opaqueCalls, each.opaqueCalls) << each.groundAlpha;
+        for (const auto& [point, pixel] : {std::pair{Vec3(3, 0.2f, 0), each.bare}, {Vec3(0, 0.2f, 0), each.covered}}) {
+            const Pixel shown = InWorld(shot, point);
+            for (int channel = 0; channel < 3; ++channel)
+                EXPECT_NEAR(shown[channel], pixel[channel], 2) << each.groundAlpha << " " << point.x;
+        }
+    }
 }
 
 TEST_F(RendererTest, AVastTiledGroundRepeatsAndScrolls) {

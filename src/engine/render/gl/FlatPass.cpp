@@ -86,13 +86,15 @@ void FlatPass::Submit(DrawStats& stats) {
     gl::Upload(GL_ARRAY_BUFFER, vertices, list.vertices, GL_STREAM_DRAW);
     gl::Upload(GL_ELEMENT_ARRAY_BUFFER, indices, list.indices, GL_STREAM_DRAW);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     for (const DrawList::Batch& batch : list.batches) {
         const gl::Program& program = batch.styled ? styled : plain;
         program.Use();
         program.Set("worldToClip", view.worldToClip);
         (batch.behindModels ? glEnable : glDisable)(GL_DEPTH_TEST);
+        // Without blending, the software driver also skips what a call hides whole.
+        (batch.opaque ? glDisable : glEnable)(GL_BLEND);
+        stats.opaqueCalls += batch.opaque;
         glBindTexture(GL_TEXTURE_2D, batch.texture);
         glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT, gl::IndexOffset(batch.firstIndex));
         stats.CountCall(batch.indexCount);

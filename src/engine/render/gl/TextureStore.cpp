@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/Font.h"
+#include "engine/render/pictures/Outline.h"
 #include "engine/render/pictures/Picture.h"
 
 namespace kelp {
@@ -51,6 +52,7 @@ void TextureStore::Clear() {
     singleBytes = 0;
     framesSinceClear = 0;
     white = Pack(Picture(1, 1, {255, 255, 255, 255}));
+    white.opaque = true;
 }
 
 const TextureRegion& TextureStore::SpriteRegion(const Sprite& sprite, float magnification, bool repeat) {
@@ -65,6 +67,11 @@ const TextureRegion& TextureStore::SpriteRegion(const Sprite& sprite, float magn
     const Picture picture = Picture::FromSvg(sprite.Facts().svg, size.x, size.y);
     const bool apart = repeat || size.x * size.y > LargestPackedArea || std::max(size.x, size.y) > pageSize / 2;
     versions.push_back({level, repeat, apart ? KeepApart(picture, sprite.Path(), repeat) : Pack(picture)});
+    versions.back().region.opaque = picture.IsOpaque();
+    if (!repeat) {
+        if (std::optional<PictureOutline> outline = OutlineOf(picture))
+            versions.back().region.outline = std::make_shared<const PictureOutline>(*outline);
+    }
     return versions.back().region;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -10,12 +11,16 @@
 namespace kelp {
 
 struct Picture;
+struct PictureOutline;
 
 /// Where a picture lies in a texture.
 struct TextureRegion {
     GLuint texture = 0;
     Vec2 origin{0}; // of the picture's bottom left corner
     Vec2 extent{0};
+    /// The part that shows, for a sprite that is drawn once over its whole rectangle; none if that is most of it.
+    std::shared_ptr<const PictureOutline> outline;
+    bool opaque = false; // whether every pixel is fully covered
 };
 
 /// Turns sprites and glyphs into pixels when they are first drawn, at the power of two of their size that the screen

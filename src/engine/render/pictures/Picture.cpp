@@ -59,6 +59,10 @@ Picture Picture::FromFileBytes(std::string_view bytes) {
     return picture;
 }
 
+bool Picture::IsOpaque() const {
+    return std::ranges::all_of(pixels, [](const Pixel& pixel) { return pixel[3] == 255; });
+}
+
 Picture Picture::WithBorder() const {
     Picture bordered(width + 2, height + 2);
     for (int y = 0; y < bordered.height; ++y) {

@@ -28,6 +28,8 @@ struct Picture {
     Pixel& At(int x, int y) { return pixels[size_t(y * width + x)]; }
     const Pixel& At(int x, int y) const { return pixels[size_t(y * width + x)]; }
 
+    /// Whether every pixel is fully covered.
+    bool IsOpaque() const;
     /// A copy with the outermost pixels repeated once, so that filtering never reaches a neighbour in an atlas.
     Picture WithBorder() const;
     void Paste(const Picture& other, int left, int top);
