@@ -23,6 +23,8 @@ public:
 
     /// The fixed body that carries every wall.
     b2Body& Ground() { return *ground; }
+    /// What Box2D simulates, for measuring it.
+    const b2World& Simulated() const { return world; }
 
     Contacts contacts;
     bool isRunning = true;
