@@ -43,11 +43,10 @@ void PhysicsWorld::Add(Collider& collider) {
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
-    collider.serial = 0;
+    contacts.NoteDisabled(std::exchange(collider.serial, 0));
     colliders.back()->slot = collider.slot;
     colliders[collider.slot] = colliders.back();
     colliders.pop_back();
-    contacts.NoteDisabled();
 }
 
 bool PhysicsWorld::ShouldCollide(b2Fixture* a, b2Fixture* b) {
@@ -75,6 +74,13 @@ void PhysicsWorld::Step() {
     contacts.Deliver();
 }
 
+bool PhysicsWorld::Extent::Overlaps(const Extent& other) const {
+    if (!isDisc || !other.isDisc) return collider->outline.Overlaps(other.collider->outline);
+    const float reach = radius + other.radius + Outline::Touching;
+    const Vec2 apart = centre - other.centre;
+    return apart.x * apart.x + apart.y * apart.y < reach * reach;
+}
+
 void PhysicsWorld::SortIntoLayers() {
     for (Layer& layer : layers) {
         layer.extents.clear();
@@ -88,7 +94,11 @@ void PhysicsWorld::SortIntoLayers() {
         const Outline& outline = collider->outline;
         if (!std::isfinite(outline.min.x + outline.max.y)) continue;
         Layer& layer = layers.at(collider->layer);
-        layer.extents.push_back({outline.min, outline.max, collider});
+        const bool isDisc = outline.kind == Outline::Kind::Disc && !outline.points.empty();
+        layer.extents.push_back({outline.min, outline.max, collider, &collider->Object(), collider->body.Get(),
+                                 collider->serial, collider->isTrigger,
+                                 collider->MayHear(1u << ContactListener::TriggerStay), isDisc, collider->plane,
+                                 isDisc ? outline.points.front() : Vec2(0), outline.radius});
         layer.whole.min = glm::min(layer.whole.min, outline.min);
         layer.whole.max = glm::max(layer.whole.max, outline.max);
         layer.widest = std::max(layer.widest, outline.max.x - outline.min.x);
@@ -122,16 +132,16 @@ void PhysicsWorld::FindTriggerContacts() {
 void PhysicsWorld::FindOverlaps(const Extent& box, Layer& layer) {
     const auto leftEdge = [](const Extent& extent) { return extent.min.x; };
     if (++layer.searches == FewSearches) std::ranges::sort(layer.extents, {}, leftEdge);
-    Collider& trigger = *box.collider;
     std::span<const Extent> near = layer.extents;
     if (layer.searches >= FewSearches)
         near = {std::ranges::lower_bound(near, box.min.x - layer.widest, {}, leftEdge),
                 std::ranges::upper_bound(near, box.max.x, {}, leftEdge)};
     for (const Extent& extent : near) {
         if (!extent.Meets(box)) continue;
-        Collider& other = *extent.collider;
-        if (other.isTrigger && other.serial <= trigger.serial) continue; // the other one finds this pair
-        if (trigger.CanMeet(other) && trigger.outline.Overlaps(other.outline)) contacts.Add(trigger, other, true);
+        if (extent.isTrigger && extent.serial <= box.serial) continue; // the other one finds this pair
+        if (box.CanMeet(extent) && box.Overlaps(extent))
+            contacts.Add({box.collider, box.serial, box.hearsStay}, {extent.collider, extent.serial, extent.hearsStay},
+                         true);
     }
 }
 
