@@ -23,21 +23,21 @@ std::size_t Contacts::Index::Home(std::uint64_t key) const {
     return static_cast<std::size_t>((key * Scatter) >> shift);
 }
 
-std::uint32_t* Contacts::Index::Find(std::uint64_t key) {
+Contacts::Index::Entry* Contacts::Index::Find(std::uint64_t key) {
     if (entries.empty()) return nullptr;
     const std::size_t mask = entries.size() - 1;
-    for (std::size_t at = Home(key);; at = (at + 1) & mask) {
-        if (entries[at].key == key) return &entries[at].at;
-        if (entries[at].key == 0) return nullptr;
+    for (std::size_t slot = Home(key);; slot = (slot + 1) & mask) {
+        if (entries[slot].key == key) return &entries[slot];
+        if (entries[slot].key == 0) return nullptr;
     }
 }
 
-void Contacts::Index::Insert(std::uint64_t key, std::uint32_t at) {
+void Contacts::Index::Insert(const Entry& entry) {
     if (2 * (count + 1) > entries.size()) Grow();
     const std::size_t mask = entries.size() - 1;
-    std::size_t slot = Home(key);
+    std::size_t slot = Home(entry.key);
     while (entries[slot].key != 0) slot = (slot + 1) & mask;
-    entries[slot] = {key, at};
+    entries[slot] = entry;
     ++count;
 }
 
@@ -62,7 +62,7 @@ void Contacts::Index::Grow() {
     shift = 64 - std::countr_zero(entries.size());
     count = 0;
     for (const Entry& entry : old)
-        if (entry.key != 0) Insert(entry.key, entry.at);
+        if (entry.key != 0) Insert(entry);
 }
 
 void Contacts::Add(Collider& a, Collider& b, bool isTrigger) {
@@ -73,18 +73,20 @@ void Contacts::Add(Collider& a, Collider& b, bool isTrigger) {
 void Contacts::Add(const Side& a, const Side& b, bool isTrigger) {
     const auto [first, second] = a.serial < b.serial ? std::pair(&a, &b) : std::pair(&b, &a);
     const std::uint64_t key = KeyOf(first->serial, second->serial);
-    if (const std::uint32_t* at = index.Find(key)) {
-        Contact& known = touching[*at];
-        if (known.isTrigger == isTrigger) {
-            if (std::exchange(known.foundIn, step) == step) return; // a chain touches piece by piece
+    if (Index::Entry* known = index.Find(key)) {
+        if (std::exchange(foundIn[known->at], step) == step && known->isTrigger == isTrigger)
+            return; // a chain touches piece by piece
+        if (known->isTrigger == isTrigger) {
             if (a.hearsStay || b.hearsStay) heard.push_back(key);
             return;
         }
-        ended.push_back(known); // it has become a contact of the other kind
-        known = {key, first->collider, second->collider, step, isTrigger};
+        ended.push_back(touching[known->at]); // it has become a contact of the other kind
+        touching[known->at] = {key, first->collider, second->collider, isTrigger};
+        known->isTrigger = isTrigger;
     } else {
-        index.Insert(key, static_cast<std::uint32_t>(touching.size()));
-        touching.push_back({key, first->collider, second->collider, step, isTrigger});
+        index.Insert({key, static_cast<std::uint32_t>(touching.size()), isTrigger});
+        touching.push_back({key, first->collider, second->collider, isTrigger});
+        foundIn.push_back(step);
     }
     heard.push_back(key);
 }
@@ -93,15 +95,17 @@ void Contacts::Erase(std::size_t at) {
     index.Erase(touching[at].key);
     if (at + 1 != touching.size()) {
         touching[at] = std::move(touching.back());
-        *index.Find(touching[at].key) = static_cast<std::uint32_t>(at);
+        foundIn[at] = foundIn.back();
+        index.Find(touching[at].key)->at = static_cast<std::uint32_t>(at);
     }
     touching.pop_back();
+    foundIn.pop_back();
 }
 
 template <class Test>
 void Contacts::EndIf(Test hasEnded) {
     for (std::size_t at = 0; at < touching.size();) {
-        if (!hasEnded(touching[at])) {
+        if (!hasEnded(at)) {
             ++at;
             continue;
         }
@@ -116,16 +120,16 @@ void Contacts::EndIf(Test hasEnded) {
 void Contacts::Deliver() {
     delivering = true;
     disabled.clear(); // what was disabled before this step has not been found in it
-    EndIf([this](const Contact& contact) { return contact.foundIn != step; });
+    EndIf([this](std::size_t at) { return foundIn[at] != step; });
     std::ranges::sort(heard);
     for (const std::uint64_t key : heard) {
-        const std::uint32_t* at = index.Find(key);
-        if (!at) continue;
-        Contact& contact = touching[*at];
+        const Index::Entry* known = index.Find(key);
+        if (!known) continue;
+        Contact& contact = touching[known->at];
         if (contact.IsIntact())
             TellTouch(contact, std::exchange(contact.isNew, false));
         else if (contact.isNew)
-            Erase(*at);
+            Erase(known->at);
     }
     heard.clear();
     ++step;
@@ -142,7 +146,7 @@ void Contacts::EndLost() {
         const auto isLost = [&lost](std::uint64_t serial) {
             return std::ranges::binary_search(lost, static_cast<unsigned>(serial));
         };
-        EndIf([&isLost](const Contact& contact) { return isLost(contact.key >> 32) || isLost(contact.key); });
+        EndIf([&](std::size_t at) { return isLost(touching[at].key >> 32) || isLost(touching[at].key); });
     }
     delivering = false;
 }

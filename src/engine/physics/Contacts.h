@@ -30,24 +30,26 @@ private:
 
         std::uint64_t key; // the two serials, lower first
         Ref<Collider> first, second;
-        std::uint32_t foundIn; // the step
         bool isTrigger;
         bool isNew = true;
     };
 
-    /// Where each contact is in the list, by key: open addressing, so that a look-up reads one or two neighbours.
+    /// Where each contact is in the list, by key, and of which kind: open addressing, so that a look-up reads one or
+    /// two neighbours.
     class Index {
     public:
-        /// Null when there is no such key.
-        std::uint32_t* Find(std::uint64_t key);
-        void Insert(std::uint64_t key, std::uint32_t at);
-        void Erase(std::uint64_t key);
-
-    private:
         struct Entry {
             std::uint64_t key = 0; // 0 where empty
             std::uint32_t at = 0;
+            bool isTrigger = false;
         };
+
+        /// Null when there is no such key.
+        Entry* Find(std::uint64_t key);
+        void Insert(const Entry& entry);
+        void Erase(std::uint64_t key);
+
+    private:
         std::size_t Home(std::uint64_t key) const;
         void Grow();
 
@@ -64,7 +66,8 @@ private:
     static void TellTouch(const Contact& contact, bool isNew);
 
     // Listeners are told in the order of the keys. Most contacts of a crowd go on unheard, and are never sorted.
-    std::vector<Contact> touching; // in no order
+    std::vector<Contact> touching;      // in no order
+    std::vector<std::uint32_t> foundIn; // the step in which each of them was last found, apart: it is read the most
     Index index;
     std::vector<std::uint64_t> heard; // this step's contacts that are new, or whose staying someone listens for
     std::vector<Contact> ended;
