@@ -56,11 +56,6 @@ Quat LookRotation(Vec3 forward, Vec3 up) {
 }
 
 Quat RotationBetween(Vec3 from, Vec3 to) {
-    if (from.z == 0 && to.z == 0 && from != Vec3(0) && to != Vec3(0)) {
-        // A turn about the forward axis, worked out at once: a crowd turns like this in every step.
-        const float half = std::atan2(from.x * to.y - from.y * to.x, from.x * to.x + from.y * to.y) / 2;
-        return {std::cos(half), 0, 0, std::sin(half)};
-    }
     if (Normalized(from) == Vec3(0) || Normalized(to) == Vec3(0)) return NoRotation;
     Vec3 axis = Normalized(glm::cross(Normalized(from), Normalized(to)));
     if (axis == Vec3(0)) axis = from.z == 0 ? AxisForward : glm::cross(from, AxisRight);
