@@ -7,7 +7,8 @@
 namespace kelp {
 namespace {
 
-constexpr int VelocityIterations = 8;
+// A crowd that slides, with nothing stacked, settles in half the passes that Box2D advises; the fights play the same.
+constexpr int VelocityIterations = 4;
 constexpr int PositionIterations = 3;
 // Up to this many searches of a layer in a step, looking at everything is cheaper than sorting it first.
 constexpr std::size_t FewSearches = 24;
