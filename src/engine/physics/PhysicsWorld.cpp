@@ -64,7 +64,8 @@ bool PhysicsWorld::HasObstacles() const {
 void PhysicsWorld::Step() {
     if (!isRunning) return;
     for (Body* body : bodies) body->BeforeStep();
-    for (Collider* collider : colliders) collider->BeforeStep();
+    for (Collider* collider : colliders)
+        if (!IsOnlyTrigger(*collider)) collider->BeforeStep();
     // Box2D guards only what does not yield against being passed through, but searches every contact to find it.
     world.SetContinuousPhysics(HasObstacles());
     world.Step(Time::FixedStep, VelocityIterations, PositionIterations);
@@ -82,6 +83,10 @@ bool PhysicsWorld::Extent::Overlaps(const Extent& other) const {
     return apart.x * apart.x + apart.y * apart.y < reach * reach;
 }
 
+bool PhysicsWorld::IsOnlyTrigger(const Collider& collider) {
+    return collider.isTrigger && collider.fixtures.empty();
+}
+
 void PhysicsWorld::SortIntoLayers() {
     for (Layer& layer : layers) {
         layer.extents.clear();
@@ -91,6 +96,8 @@ void PhysicsWorld::SortIntoLayers() {
         layer.searches = 0;
     }
     for (Collider* collider : colliders) {
+        // Box2D never sees a trigger, so it is brought up to date here, in the pass that reads it anyway.
+        if (IsOnlyTrigger(*collider)) collider->BeforeStep();
         collider->UpdateOutline();
         const Outline& outline = collider->outline;
         if (!std::isfinite(outline.min.x + outline.max.y)) continue;

@@ -64,6 +64,8 @@ private:
 
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
     bool HasObstacles() const;
+    /// A trigger that has left Box2D, if it ever was in it.
+    static bool IsOnlyTrigger(const Collider& collider);
     void Step();
     void SortIntoLayers();
     void FindCollisions();
