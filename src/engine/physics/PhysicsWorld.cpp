@@ -95,9 +95,12 @@ void PhysicsWorld::SortIntoLayers() {
         layer.widest = 0;
         layer.searches = 0;
     }
+    hearingCollisions.clear();
     for (Collider* collider : colliders) {
         // Box2D never sees a trigger, so it is brought up to date here, in the pass that reads it anyway.
         if (IsOnlyTrigger(*collider)) collider->BeforeStep();
+        if (!collider->fixtures.empty() && collider->MayHear(ContactListener::CollisionHooks))
+            hearingCollisions.push_back(collider);
         collider->UpdateOutline();
         const Outline& outline = collider->outline;
         if (!std::isfinite(outline.min.x + outline.max.y)) continue;
@@ -116,8 +119,7 @@ void PhysicsWorld::SortIntoLayers() {
 
 void PhysicsWorld::FindCollisions() {
     // From the side of those who listen, which in a crowd are few.
-    for (Collider* collider : colliders) {
-        if (collider->fixtures.empty() || !collider->MayHear(ContactListener::CollisionHooks)) continue;
+    for (Collider* collider : hearingCollisions) {
         for (b2ContactEdge* edge = collider->fixtures.front()->GetBody()->GetContactList(); edge; edge = edge->next) {
             if (!edge->contact->IsTouching()) continue;
             Collider &a = ColliderOf(*edge->contact->GetFixtureA()), &b = ColliderOf(*edge->contact->GetFixtureB());

@@ -67,6 +67,7 @@ private:
     /// A trigger that has left Box2D, if it ever was in it.
     static bool IsOnlyTrigger(const Collider& collider);
     void Step();
+    /// Also lists the solid colliders that hear collisions.
     void SortIntoLayers();
     void FindCollisions();
     void FindTriggerContacts();
@@ -77,6 +78,7 @@ private:
     b2Body* ground = nullptr;
     std::vector<Body*> bodies;
     std::vector<Collider*> colliders;
+    std::vector<Collider*> hearingCollisions; // in this step, in the order of `colliders`
     std::array<Layer, LayerTable::LayerCount> layers;
     unsigned lastSerial = 0;
 };
