@@ -205,13 +205,13 @@ void CompareSteps(Driver& driver, int enemies) {
     }
     if (!GameManager::Instance().IsPlaying()) throw std::runtime_error("the stage stood still while it was measured");
     std::ranges::sort(ratios);
-    const auto print = [enemies](const char* name, double figure, int decimals) {
-        std::printf("horde.%s_%d %.*f\n", name, enemies, decimals, figure);
+    const auto print = [enemies](const char* name, double figure, int decimals, const char* after = "") {
+        std::printf("horde.%s_%d%s %.*f\n", name, enemies, after, decimals, figure);
     };
     print("bare_ms", bare.Median(), 2);
     print("step_ms", step.Median(), 2);
     print("ratio", ratios[ratios.size() / 2], 2);
-    print("ratio_spread", ratios.back() - ratios.front(), 2);
+    print("ratio", ratios.back() - ratios.front(), 2, "_spread");
     const auto& [fightCensus, bareCensus] = *census;
     for (const auto& [name, figure] : {std::pair("bodies", fightCensus.bodies),
                                        {"shapes", fightCensus.shapes},
