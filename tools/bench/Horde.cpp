@@ -6,6 +6,7 @@
 #include "engine/base/Random.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "pilots/QuickFight.h"
 #include "shooter/abilities/AbilityDataConfig.h"
 #include "shooter/effects/GamePool.h"
@@ -26,17 +27,60 @@ constexpr int Endless = 2'000'000'000; // life
 constexpr int Pickups = 1000;
 constexpr Vec2 PickupDistances{6, 16}; // units: beyond the mecha's reach
 constexpr int GatheringSteps = 450;    // until the crowd has closed round the mecha
-constexpr int MeasuredSteps = 400;
+constexpr int MeasuredSteps = 400;     // of the drawn figures
+constexpr int Rounds = 9;              // of each world, taken in turns
+constexpr int RoundSteps = 50;
+// The share by which the two worlds may differ in contacts: a blast now and then scatters the fight's crowd.
+constexpr float ContactTolerance = 0.15f;
 
-/// The stage's bodies in a Box2D world with nothing else, steered by the same rule.
+/// What Box2D holds and works on.
+struct Census {
+    explicit Census(const b2World& world) {
+        for (const b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
+            ++bodies;
+            for (const b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext())
+                ++(fixture->IsSensor() ? sensors : shapes);
+        }
+        for (const b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext())
+            contacts += contact->IsTouching() ? 1 : 0;
+        pairs = world.GetContactCount();
+    }
+
+    int bodies = 0, shapes = 0, sensors = 0;
+    int contacts = 0; // touching
+    int pairs = 0;    // whose boxes overlap, which Box2D looks at
+};
+
+/// A world with nothing but Box2D's own settings, holding a copy of every body of the fight, each with its shapes and
+/// mass. The enemies among them chase the mecha by the enemies' rule.
 class BareHorde {
 public:
-    BareHorde() {
-        for (const Ref<Enemy>& enemy : STGMain::Instance().GetEnemies())
-            chasers.push_back({Add(*enemy), enemy->GetMoveDir()});
+    explicit BareHorde(const b2World& fight) {
+        for (const b2Body* body = fight.GetBodyList(); body; body = body->GetNext()) {
+            b2Body& twin = Copy(*body);
+            twins.push_back({body, &twin});
+            const b2Fixture* fixture = body->GetFixtureList();
+            const SceneObject* object = fixture ? &ColliderOf(const_cast<b2Fixture&>(*fixture)).Object() : nullptr;
+            if (!object) continue;
+            if (const Enemy* enemy = object->Find<Enemy>())
+                chasers.push_back({&twin, Vec2(enemy->GetMoveDir()), enemy});
+            if (object->Find<Player>()) mecha = &twin;
+        }
+        if (!mecha) throw std::runtime_error("the fight has no mecha to chase");
         const EnemyData& row = *EnemyDataConfig::Instance().GetConfigByID(Swarmer);
         speed = static_cast<float>(row.GetData(SingleType::MoveSpeed).basic) * Time::FixedStep;
         turn = row.rotateSpeed / 10 * Time::FixedStep;
+    }
+
+    /// Puts every body where its original is, going as fast. The fight must still hold the same bodies.
+    void Follow(const b2World& fight) {
+        if (Census(fight).bodies != world.GetBodyCount()) throw std::runtime_error("the fight's bodies came or went");
+        for (const auto& [original, twin] : twins) {
+            twin->SetTransform(original->GetPosition(), original->GetAngle());
+            twin->SetLinearVelocity(original->GetLinearVelocity());
+            twin->SetAwake(original->IsAwake());
+        }
+        for (Chaser& chaser : chasers) chaser.heading = Vec2(chaser.enemy->GetMoveDir());
     }
 
     void Step() {
@@ -53,31 +97,68 @@ public:
         world.Step(Time::FixedStep, VelocityIterations, PositionIterations);
     }
 
+    const b2World& World() const { return world; }
+
 private:
     struct Chaser {
         b2Body* body;
         Vec2 heading;
+        const Enemy* enemy; // whose body it copies
+    };
+    struct Twin {
+        const b2Body* original;
+        b2Body* copy;
     };
 
-    b2Body* Add(const Entity& entity) {
+    b2Body& Copy(const b2Body& original) {
         b2BodyDef definition;
-        definition.type = b2_dynamicBody;
-        definition.fixedRotation = true;
-        definition.position = {entity.GetTransform().Position().x, entity.GetTransform().Position().y};
-        b2CircleShape circle;
-        circle.m_radius = entity.Object().Get<CircleCollider>().Radius();
-        b2Body* body = world.CreateBody(&definition);
-        body->CreateFixture(&circle, entity.Object().Get<Body>().Mass() / (Pi * circle.m_radius * circle.m_radius))
-            ->SetFriction(0);
-        return body;
+        definition.type = original.GetType();
+        definition.position = original.GetPosition();
+        definition.angle = original.GetAngle();
+        definition.linearVelocity = original.GetLinearVelocity();
+        definition.linearDamping = original.GetLinearDamping();
+        definition.angularDamping = original.GetAngularDamping();
+        definition.fixedRotation = original.IsFixedRotation();
+        definition.bullet = original.IsBullet();
+        definition.awake = original.IsAwake();
+        definition.allowSleep = original.IsSleepingAllowed();
+        b2Body& twin = *world.CreateBody(&definition);
+        for (const b2Fixture* fixture = original.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+            b2FixtureDef shape;
+            shape.shape = fixture->GetShape();
+            shape.friction = fixture->GetFriction();
+            shape.restitution = fixture->GetRestitution();
+            shape.density = fixture->GetDensity();
+            shape.isSensor = fixture->IsSensor();
+            shape.filter = fixture->GetFilterData();
+            twin.CreateFixture(&shape);
+        }
+        b2MassData mass;
+        original.GetMassData(&mass);
+        if (definition.type == b2_dynamicBody) twin.SetMassData(&mass);
+        return twin;
     }
 
     b2World world{b2Vec2(0, 0)};
-    b2Body* mecha = Add(*STGMain::Instance().GetPlayer());
+    std::vector<Twin> twins;
+    b2Body* mecha = nullptr;
     std::vector<Chaser> chasers;
     float speed; // units a second
     float turn;  // the share of its turn that a chaser makes in a step
 };
+
+/// Throws unless the two worlds hold the same and touch alike. Their pairs are not held to it: bullets knock the
+/// fight's enemies about, and Box2D keeps a pair while their boxes, grown by the jolts, still overlap.
+void CheckTwins(const Census& fight, const Census& bare) {
+    const int apart = std::abs(fight.contacts - bare.contacts);
+    if (fight.bodies != bare.bodies || fight.shapes != bare.shapes || fight.sensors != bare.sensors ||
+        static_cast<float>(apart) > ContactTolerance * static_cast<float>(std::max(fight.contacts, bare.contacts)))
+        throw std::runtime_error(
+            Format("the bare world is no twin of the fight's: {0} bodies, {1} shapes, {2} sensors "
+                   "and {3} contacts against {4}, {5}, {6} and {7}",
+                   bare.bodies, bare.shapes, bare.sensors, bare.contacts, fight.bodies, fight.shapes, fight.sensors,
+                   fight.contacts));
+}
 
 void GiveEveryAbility(Player& mecha) {
     for (AbilityData& ability : AbilityDataConfig::Instance().GetAbilityGroup().datas)
@@ -99,31 +180,47 @@ void SetStage(int enemies) {
 }
 
 /// A step is a whole frame of that length: enemies, bullets, mecha, physics, contacts, tweens, routines, the display
-/// and the save. The two worlds take turns, so that other work on the machine slows both alike.
+/// and the save. The two worlds take turns by rounds, so that other work on the machine slows both alike, and each
+/// round starts with the bare world's crowd where the fight's stands.
 void CompareSteps(Driver& driver, int enemies) {
     StartInFight(driver, Level);
     SetStage(enemies);
-    BareHorde bareHorde;
+    const b2World& fight = PerRun<PhysicsWorld>().Simulated();
+    Engine::Current().Frame(Time::FixedStep); // the bodies join Box2D in a step
+    BareHorde bareHorde(fight);
+    for (int i = 0; i < GatheringSteps; ++i) {
+        Engine::Current().Frame(Time::FixedStep);
+        bareHorde.Step();
+    }
     Stopwatch step(TimeBase::ThisThread), bare(TimeBase::ThisThread);
-    for (const int steps : {GatheringSteps, MeasuredSteps}) {
-        step.ForgetLaps();
-        bare.ForgetLaps();
-        for (int i = 0; i < steps; ++i) {
-            step.Start();
-            Engine::Current().Frame(Time::FixedStep);
-            step.Stop();
-            bare.Start();
-            bareHorde.Step();
-            bare.Stop();
-        }
+    std::vector<double> ratios;
+    std::optional<std::pair<Census, Census>> census; // of the last round: the fight's and the bare world's
+    for (int round = 0; round < Rounds; ++round) {
+        bareHorde.Follow(fight);
+        const double bareMs = bare.Time(RoundSteps, [&bareHorde] { bareHorde.Step(); });
+        const Census bareCensus(bareHorde.World());
+        const double stepMs = step.Time(RoundSteps, [] { Engine::Current().Frame(Time::FixedStep); });
+        CheckTwins(census.emplace(Census(fight), bareCensus).first, bareCensus);
+        ratios.push_back(stepMs / bareMs);
     }
     if (!GameManager::Instance().IsPlaying()) throw std::runtime_error("the stage stood still while it was measured");
-    const auto print = [enemies](const char* name, double figure) {
-        std::printf("horde.%s_%d %.2f\n", name, enemies, figure);
+    std::ranges::sort(ratios);
+    const auto print = [enemies](const char* name, double figure, int decimals, const char* after = "") {
+        std::printf("horde.%s_%d%s %.*f\n", name, enemies, after, decimals, figure);
     };
-    print("bare_ms", bare.Median());
-    print("step_ms", step.Median());
-    print("ratio", step.Median() / bare.Median());
+    print("bare_ms", bare.Median(), 2);
+    print("step_ms", step.Median(), 2);
+    print("ratio", ratios[ratios.size() / 2], 2);
+    print("ratio", ratios.back() - ratios.front(), 2, "_spread");
+    const auto& [fightCensus, bareCensus] = *census;
+    for (const auto& [name, figure] : {std::pair("bodies", fightCensus.bodies),
+                                       {"shapes", fightCensus.shapes},
+                                       {"sensors", fightCensus.sensors},
+                                       {"contacts", fightCensus.contacts},
+                                       {"bare_contacts", bareCensus.contacts},
+                                       {"pairs", fightCensus.pairs},
+                                       {"bare_pairs", bareCensus.pairs}})
+        print(name, figure, 0);
 }
 
 } // namespace

@@ -20,9 +20,12 @@ double StatusMegabytes(const std::string& field) {
 } // namespace
 
 double Stopwatch::Median() const {
-    std::vector<double> sorted = laps;
-    std::ranges::sort(sorted);
-    return sorted.at(sorted.size() / 2);
+    return MedianOf(laps);
+}
+
+double Stopwatch::MedianOf(std::vector<double> laps) {
+    std::ranges::sort(laps);
+    return laps.at(laps.size() / 2);
 }
 
 double Stopwatch::Now() const {

@@ -20,8 +20,20 @@ public:
     double Stop() { return laps.emplace_back(Now() - started); }
     void ForgetLaps() { laps.clear(); }
     double Median() const;
+    /// Times each of that many calls as a lap, and returns the median of those alone.
+    template <class Work>
+    double Time(int calls, Work work) {
+        const std::size_t first = laps.size();
+        for (int call = 0; call < calls; ++call) {
+            Start();
+            work();
+            Stop();
+        }
+        return MedianOf(std::vector(laps.begin() + static_cast<std::ptrdiff_t>(first), laps.end()));
+    }
 
 private:
+    static double MedianOf(std::vector<double> laps);
     double Now() const;
 
     TimeBase base;

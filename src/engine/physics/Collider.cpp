@@ -68,10 +68,6 @@ void Collider::UpdateOutline() {
     outline.UpdateBounds();
 }
 
-bool Collider::CanMeet(const Collider& other) const {
-    return plane == other.plane && &Object() != &other.Object() && !(body && body == other.body);
-}
-
 void Collider::FitFixtures(bool mustRebuild) {
     if (isTrigger) return DropFixtures();
     UpdateOutline();

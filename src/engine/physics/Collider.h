@@ -60,7 +60,6 @@ private:
 
     void BeforeStep();
     void UpdateOutline();
-    bool CanMeet(const Collider& other) const;
     void FitFixtures(bool mustRebuild);
     void AddFixture(b2Body& carrier, const b2Shape& shape);
     void DropFixtures();

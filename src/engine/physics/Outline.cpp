@@ -9,7 +9,6 @@ namespace kelp {
 namespace {
 
 constexpr float Tolerance = 1e-3f; // units
-constexpr float Touching = 1e-5f;
 
 using Convex = std::span<const Vec2>;
 

@@ -9,6 +9,8 @@ namespace kelp {
 /// A flat shape: a disc around one point, a convex polygon, or a chain of line segments.
 struct Outline {
     enum class Kind { Disc, Polygon, Chain };
+    /// Nearer than this counts as overlapping. Units.
+    static constexpr float Touching = 1e-5f;
 
     /// Call after changing the points or the radius.
     void UpdateBounds();

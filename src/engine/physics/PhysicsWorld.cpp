@@ -7,7 +7,8 @@
 namespace kelp {
 namespace {
 
-constexpr int VelocityIterations = 8;
+// A crowd that slides, with nothing stacked, settles in half the passes that Box2D advises; the fights play the same.
+constexpr int VelocityIterations = 4;
 constexpr int PositionIterations = 3;
 // Up to this many searches of a layer in a step, looking at everything is cheaper than sorting it first.
 constexpr std::size_t FewSearches = 24;
@@ -43,11 +44,10 @@ void PhysicsWorld::Add(Collider& collider) {
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
-    collider.serial = 0;
+    contacts.NoteDisabled(std::exchange(collider.serial, 0));
     colliders.back()->slot = collider.slot;
     colliders[collider.slot] = colliders.back();
     colliders.pop_back();
-    contacts.NoteDisabled();
 }
 
 bool PhysicsWorld::ShouldCollide(b2Fixture* a, b2Fixture* b) {
@@ -64,7 +64,8 @@ bool PhysicsWorld::HasObstacles() const {
 void PhysicsWorld::Step() {
     if (!isRunning) return;
     for (Body* body : bodies) body->BeforeStep();
-    for (Collider* collider : colliders) collider->BeforeStep();
+    for (Collider* collider : colliders)
+        if (!IsOnlyTrigger(*collider)) collider->BeforeStep();
     // Box2D guards only what does not yield against being passed through, but searches every contact to find it.
     world.SetContinuousPhysics(HasObstacles());
     world.Step(Time::FixedStep, VelocityIterations, PositionIterations);
@@ -75,6 +76,17 @@ void PhysicsWorld::Step() {
     contacts.Deliver();
 }
 
+bool PhysicsWorld::Extent::Overlaps(const Extent& other) const {
+    if (!isDisc || !other.isDisc) return collider->outline.Overlaps(other.collider->outline);
+    const float reach = radius + other.radius + Outline::Touching;
+    const Vec2 apart = centre - other.centre;
+    return apart.x * apart.x + apart.y * apart.y < reach * reach;
+}
+
+bool PhysicsWorld::IsOnlyTrigger(const Collider& collider) {
+    return collider.isTrigger && collider.fixtures.empty();
+}
+
 void PhysicsWorld::SortIntoLayers() {
     for (Layer& layer : layers) {
         layer.extents.clear();
@@ -83,12 +95,21 @@ void PhysicsWorld::SortIntoLayers() {
         layer.widest = 0;
         layer.searches = 0;
     }
+    hearingCollisions.clear();
     for (Collider* collider : colliders) {
+        // Box2D never sees a trigger, so it is brought up to date here, in the pass that reads it anyway.
+        if (IsOnlyTrigger(*collider)) collider->BeforeStep();
+        if (!collider->fixtures.empty() && collider->MayHear(ContactListener::CollisionHooks))
+            hearingCollisions.push_back(collider);
         collider->UpdateOutline();
         const Outline& outline = collider->outline;
         if (!std::isfinite(outline.min.x + outline.max.y)) continue;
         Layer& layer = layers.at(collider->layer);
-        layer.extents.push_back({outline.min, outline.max, collider});
+        const bool isDisc = outline.kind == Outline::Kind::Disc && !outline.points.empty();
+        layer.extents.push_back({outline.min, outline.max, collider, &collider->Object(), collider->body.Get(),
+                                 collider->serial, collider->isTrigger,
+                                 collider->MayHear(1u << ContactListener::TriggerStay), isDisc, collider->plane,
+                                 isDisc ? outline.points.front() : Vec2(0), outline.radius});
         layer.whole.min = glm::min(layer.whole.min, outline.min);
         layer.whole.max = glm::max(layer.whole.max, outline.max);
         layer.widest = std::max(layer.widest, outline.max.x - outline.min.x);
@@ -98,8 +119,7 @@ void PhysicsWorld::SortIntoLayers() {
 
 void PhysicsWorld::FindCollisions() {
     // From the side of those who listen, which in a crowd are few.
-    for (Collider* collider : colliders) {
-        if (collider->fixtures.empty() || !collider->MayHear(ContactListener::CollisionHooks)) continue;
+    for (Collider* collider : hearingCollisions) {
         for (b2ContactEdge* edge = collider->fixtures.front()->GetBody()->GetContactList(); edge; edge = edge->next) {
             if (!edge->contact->IsTouching()) continue;
             Collider &a = ColliderOf(*edge->contact->GetFixtureA()), &b = ColliderOf(*edge->contact->GetFixtureB());
@@ -122,16 +142,16 @@ void PhysicsWorld::FindTriggerContacts() {
 void PhysicsWorld::FindOverlaps(const Extent& box, Layer& layer) {
     const auto leftEdge = [](const Extent& extent) { return extent.min.x; };
     if (++layer.searches == FewSearches) std::ranges::sort(layer.extents, {}, leftEdge);
-    Collider& trigger = *box.collider;
     std::span<const Extent> near = layer.extents;
     if (layer.searches >= FewSearches)
         near = {std::ranges::lower_bound(near, box.min.x - layer.widest, {}, leftEdge),
                 std::ranges::upper_bound(near, box.max.x, {}, leftEdge)};
     for (const Extent& extent : near) {
         if (!extent.Meets(box)) continue;
-        Collider& other = *extent.collider;
-        if (other.isTrigger && other.serial <= trigger.serial) continue; // the other one finds this pair
-        if (trigger.CanMeet(other) && trigger.outline.Overlaps(other.outline)) contacts.Add(trigger, other, true);
+        if (extent.isTrigger && extent.serial <= box.serial) continue; // the other one finds this pair
+        if (box.CanMeet(extent) && box.Overlaps(extent))
+            contacts.Add({box.collider, box.serial, box.hearsStay}, {extent.collider, extent.serial, extent.hearsStay},
+                         true);
     }
 }
 

@@ -23,20 +23,36 @@ public:
 
     /// The fixed body that carries every wall.
     b2Body& Ground() { return *ground; }
+    /// What Box2D simulates, for measuring it.
+    const b2World& Simulated() const { return world; }
 
     Contacts contacts;
     bool isRunning = true;
 
 private:
-    /// A collider's box, kept beside the others of its layer for quick searching.
+    /// A collider's box, kept beside the others of its layer for quick searching, with all that tells whether two
+    /// colliders meet, so that a search reads no collider that it passes over.
     struct Extent {
         /// Without branches, which a crowd makes impossible to predict.
         bool Meets(const Extent& other) const {
             return (min.x <= other.max.x) & (max.x >= other.min.x) & (min.y <= other.max.y) & (max.y >= other.min.y);
         }
+        bool CanMeet(const Extent& other) const {
+            return plane == other.plane && object != other.object && !(body && body == other.body);
+        }
+        bool Overlaps(const Extent& other) const;
 
         Vec2 min, max;
         Collider* collider;
+        const void* object; // the collider's
+        const Body* body;   // the active one that carries it, if any
+        unsigned serial;
+        bool isTrigger;
+        bool hearsStay; // of a trigger contact
+        bool isDisc;
+        PhysicsPlane plane;
+        Vec2 centre; // of a disc
+        float radius;
     };
     struct Layer {
         std::vector<Extent> extents; // sorted by left edge once it has been searched often
@@ -48,7 +64,10 @@ private:
 
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
     bool HasObstacles() const;
+    /// A trigger that has left Box2D, if it ever was in it.
+    static bool IsOnlyTrigger(const Collider& collider);
     void Step();
+    /// Also lists the solid colliders that hear collisions.
     void SortIntoLayers();
     void FindCollisions();
     void FindTriggerContacts();
@@ -59,6 +78,7 @@ private:
     b2Body* ground = nullptr;
     std::vector<Body*> bodies;
     std::vector<Collider*> colliders;
+    std::vector<Collider*> hearingCollisions; // in this step, in the order of `colliders`
     std::array<Layer, LayerTable::LayerCount> layers;
     unsigned lastSerial = 0;
 };

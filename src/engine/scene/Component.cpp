@@ -20,9 +20,6 @@ TypeTable& Types() {
 
 } // namespace
 
-Transform& Component::GetTransform() const {
-    return object->GetTransform();
-}
 UiRect& Component::GetRect() const {
     return object->GetRect();
 }

@@ -27,7 +27,7 @@ class UiRect;
 class Component : public Tracked {
 public:
     SceneObject& Object() const { return *object; }
-    Transform& GetTransform() const;
+    Transform& GetTransform() const { return *objectTransform; }
     /// Throws unless the object is an interface rectangle.
     UiRect& GetRect() const;
 
@@ -101,6 +101,7 @@ private:
     void ReportError(const std::exception& error) const;
 
     SceneObject* object = nullptr;
+    Transform* objectTransform = nullptr; // the object's, kept here too: a crowd reads it for each of its members
     std::vector<Subscription> subscriptions;
     std::array<int, FrameHookCount> hookSlots{NotListed, NotListed, NotListed}; // places in the scene's lists
     unsigned routineEpoch = 0;

@@ -67,6 +67,7 @@ void SceneObject::KeepAcrossScenes() {
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     component->object = this;
+    component->objectTransform = transform;
     return *components.emplace_back(std::move(component));
 }
 

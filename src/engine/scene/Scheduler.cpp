@@ -8,6 +8,8 @@ namespace {
 
 // Keeps a wait of a whole number of frames from taking one more through rounding.
 constexpr double Tolerance = 1e-5; // seconds
+// Stopped routines cost nothing where they lie, but finding them means reading every task: it is done now and then.
+constexpr int FramesBetweenSweeps = 30;
 
 } // namespace
 
@@ -34,7 +36,7 @@ void Scheduler::Run(Moment moment) {
     // By index, and only those here now: a step may start further routines.
     for (std::size_t i = 0, count = entries.size(); i < count; ++i)
         if (isDue(entries[i]) && entries[i].task->IsRunning()) Step(i);
-    if (moment == Moment::EndOfFrame)
+    if (moment == Moment::EndOfFrame && Time::FrameCount() % FramesBetweenSweeps == 0)
         std::erase_if(entries, [](const Entry& entry) { return !entry.task->IsRunning(); });
 }
 

@@ -100,9 +100,10 @@ void Enemy::Chase(float delta) {
     const Vec3 target = targetEtt->GetTransform().Position();
     const Vec3 way = target - GetTransform().Position();
     const float speed = IsForbiddenMoving() ? 0 : static_cast<float>(moveSpeedConfig.Value()) * delta;
-    rgdBody->SetVelocity(GetMoveDir() * speed);
+    const Vec3 facing = GetMoveDir();
+    rgdBody->SetVelocity(facing * speed);
     autoDir->SetDir(Normalized(way));
-    autoDir->OnUpdate(delta);
+    autoDir->Turn(delta, facing);
     const bool isLeftBehind = std::abs(way.x) > Constant::endRange.x || std::abs(way.y) > Constant::endRange.y;
     if (isLeftBehind && !isBoss) GetTransform().SetPosition(target + targetEtt->GetMoveDir() * LeashDistance);
 }

@@ -24,13 +24,13 @@ Vec3 AutoDir::GetDir() const {
     return part.Parent() ? part.Parent()->Rotation() * local : local;
 }
 
-void AutoDir::OnUpdate(float delta) {
+void AutoDir::Turn(float delta, Vec3 facing) {
     float share = speed * delta;
     if (IsRealisticEffect())
         share *= Distance(Vec2(target->Position()), Vec2(GetTransform().Position())) - RealisticRestDistance;
 
     // Blending towards the exact opposite would never leave the line, so that turn starts to the left.
-    const Vec3 facing = GetDir(), left(-facing.y, facing.x, 0);
+    const Vec3 left(-facing.y, facing.x, 0);
     const bool isOpposite = glm::dot(facing, targetDir) < 0 && std::abs(glm::dot(left, targetDir)) < SameLine;
     const Vec3 blend = Lerp(facing, isOpposite ? left : targetDir, share);
     GetTransform().SetRight(Vec3(blend.x, blend.y, 0));

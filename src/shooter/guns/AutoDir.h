@@ -22,7 +22,9 @@ public:
     Vec3 GetDir() const;
     Vec3 GetTargetDir() const { return targetDir; }
 
-    void OnUpdate(float delta);
+    void OnUpdate(float delta) { Turn(delta, GetDir()); }
+    /// The same, for a caller that has just read the facing.
+    void Turn(float delta, Vec3 facing);
 
 private:
     void OnEnable() override { targetDir = GetDir(); }

@@ -4,6 +4,7 @@
 
 #include "engine/base/DateTime.h"
 #include "engine/base/Format.h"
+#include "engine/base/Math.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 
@@ -32,6 +33,23 @@ TEST(DateTime, KnowsTheCalendarAndReadsOnlyRealDates) {
     EXPECT_EQ(DateTime::Parse("2028-02-28"), leap.Date());
     for (const char* broken : {"", "soon", "2027-02-29", "2028-02-28 25:00:00", "2028-99-01", "-999--9--9"})
         EXPECT_EQ(DateTime::Parse(broken), std::nullopt) << broken;
+}
+
+TEST(Math, RotationBetweenTurnsTheFirstDirectionOntoTheSecond) {
+    const std::vector<std::pair<Vec3, Vec3>> pairs{
+        {AxisRight, {0, 1, 0}},      {AxisRight, {0, -1, 0}},    {AxisRight, {-1, 0, 0}},
+        {AxisRight, AxisRight},      {{3, 4, 0}, {-0.5f, 2, 0}}, {{0, -2, 0}, {1, 1e-4f, 0}},
+        {{1, 0, 0}, {-1, 1e-3f, 0}}, {{1, 2, 3}, {-2, 0, 1}},    {AxisUp, {0, 0, 5}},
+    };
+    for (const auto& [from, to] : pairs) {
+        const Quat turn = RotationBetween(from, to);
+        EXPECT_NEAR(glm::length(turn), 1, 1e-5f)
+            << from.x << "," << from.y << "," << from.z << " to " << to.x << "," << to.y << "," << to.z;
+        EXPECT_LT(Distance(turn * Normalized(from), Normalized(to)), 1e-5f)
+            << from.x << "," << from.y << "," << from.z << " to " << to.x << "," << to.y << "," << to.z;
+    }
+    // Between opposites in the plane it turns about the forward axis, and stays in the plane.
+    EXPECT_LT(Distance(RotationBetween(AxisRight, -AxisRight) * AxisUp, -AxisUp), 1e-5f);
 }
 
 TEST(Random, AnIntRangeExcludesItsUpperEnd) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SmoothMotion.h"
@@ -94,6 +96,46 @@ TEST_F(PhysicsTest, ManyTriggersEachFindTheirOwnPartner) {
         Put("enemy", std::string(Ball) + R"(, "layer": 12)", false).GetTransform().SetPosition(place);
     }
     EXPECT_EQ(Steps().size(), 60u);
+}
+
+// Many contacts come and go, and colliders are switched off and on, in every step.
+TEST_F(PhysicsTest, EachContactOfAShiftingCrowdIsToldOnceAsItBeginsAndOnceAsItEnds) {
+    constexpr int Count = 120;
+    constexpr float Side = 12; // of the square they are put in, in units; each is a disc one unit across
+    std::vector<SceneObject*> crowd;
+    const std::string carried = std::string(R"("Body": {}, )") + Trigger;
+    for (int i = 0; i < Count; ++i) crowd.push_back(&Put(std::to_string(i), i % 3 == 0 ? carried : Trigger));
+    std::uint32_t seed = 12345;
+    const auto next = [&seed](int below) {
+        return static_cast<int>((seed = seed * 1664525 + 1013904223) >> 8) % below;
+    };
+    std::set<std::pair<std::string, std::string>> heard; // who is touching whom, from what the listeners were told
+    for (int step = 0; step < 60; ++step) {
+        for (SceneObject* member : crowd) {
+            if (next(10) == 0) member->SetActive(!member->IsActiveSelf());
+            // On a grid whose points are never one unit apart, so that no pair is a close call.
+            constexpr float Grid = 0.3f;
+            constexpr int Points = static_cast<int>(Side / Grid);
+            if (next(2) == 0) member->GetTransform().SetPosition(Vec3(next(Points), next(Points), 0) * Grid);
+        }
+        for (const std::string& note : Steps()) {
+            const std::size_t space = note.find(' '), last = note.rfind(' ');
+            const std::pair pair(note.substr(0, space), note.substr(last + 1));
+            const bool meets = note.find(" meets ") != std::string::npos;
+            EXPECT_EQ(heard.count(pair), meets ? 0u : 1u) << note << " in step " << step;
+            if (meets)
+                heard.insert(pair);
+            else
+                heard.erase(pair);
+        }
+        std::set<std::pair<std::string, std::string>> touching;
+        for (const SceneObject* a : crowd)
+            for (const SceneObject* b : crowd)
+                if (a != b && a->IsActiveSelf() && b->IsActiveSelf() &&
+                    Distance(a->GetTransform().Position(), b->GetTransform().Position()) < 1)
+                    touching.insert({a->Name(), b->Name()});
+        ASSERT_EQ(heard, touching) << "after step " << step;
+    }
 }
 
 TEST_F(PhysicsTest, WallsStopBodiesOnTheGroundAndTransformsTeleportThem) {
