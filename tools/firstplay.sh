@@ -3,18 +3,21 @@
 # goal line asks for, and the first burrow fight, which it must win. It uses nothing but taps and drags of the mouse
 # (xdotool) and what it sees on the screen (ImageMagick), on a fresh save, and keeps a screenshot of each step.
 #
-#   tools/firstplay.sh [--shots DIR] [--display | --xvfb N] [--game FILE] [--install]
+#   tools/firstplay.sh [--shots DIR] [--display | --xvfb N] [--game FILE] [--until-ad] [--install]
 #
-#   --shots DIR  where the screenshots go (default: build/shots/firstplay); it is emptied first
+#   --shots DIR  where the screenshots go (default: build/shots/firstplay), in place of those of an earlier run
 #   --display    play in the X display of $DISPLAY instead of a virtual one of its own
 #   --xvfb N     start the virtual display as :N (default: the first free one from :99)
 #   --game FILE  the game to play (default: build/kelpwood)
+#   --until-ad   then plays on, driving to and fro in the first area, until the first automatic ad has come and gone
+#                (after eight minutes online), or fifteen minutes have passed
 #   --install    install the Debian packages that it needs (xvfb, xdotool, imagemagick) if any is missing
 #
 # It exits with 0 when the fight was won and the player is home again, and with 1, a line that says why and a last
 # screenshot, when anything stood in the way. Everything it waits for, it waits for by its look, so a slow machine makes
-# it slower, not wrong. The window is 540x960: the places below are pixels of it, with 0,0 at the top left.
+# it slower, not wrong.
 set -euo pipefail
+# The window is 540x960: the places below are its pixels, from 0,0 at the top left, or places on the map (docs/map.md).
 root=$(cd "$(dirname "$(readlink -f "$0")")/.." && pwd)
 
 shots=$root/build/shots/firstplay
@@ -22,6 +25,7 @@ game=$root/build/kelpwood
 own_display=1
 display_number=
 install=0
+until_ad=0
 while (($#)); do
     case $1 in
     --shots) shots=$2 && shift ;;
@@ -29,6 +33,7 @@ while (($#)); do
     --xvfb) display_number=${2#:} && shift ;;
     --game) game=$2 && shift ;;
     --install) install=1 ;;
+    --until-ad) until_ad=1 ;;
     -h | --help) sed -n '2,/^set /{/^set /d;s/^# \{0,1\}//;p}' "$0" && exit 0 ;;
     *) echo "firstplay: unknown option $1 (try --help)" >&2 && exit 2 ;;
     esac
@@ -79,8 +84,8 @@ finish() {
     rm -rf "$work"
 }
 trap finish EXIT
-rm -rf "$shots"
 mkdir -p "$shots" "$save"
+rm -f "$shots"/[0-9][0-9]-*.png
 
 started=$SECONDS
 say() { printf '%4ds  %s\n' $((SECONDS - started)) "$*" >&2; }
@@ -373,10 +378,11 @@ stand() { sleep "$1"; }
 readonly WELL_OUTPUT=(3.2 -0.6) LAB=(-3.6 8.4) PANEL0=(3.2 7.4) BURROW=(0 13)
 
 # fetch_crystal SECONDS: from the well's pad and back, waiting there as long
+fetched=0
 fetch_crystal() {
     route "${WELL_OUTPUT[@]}" "${LAB[*]} $BUILD" "${LAB[*]} $STUDY" "${PANEL0[*]} $BUILD"
     look
-    keep loading-at-the-well
+    ((fetched++)) || keep loading-at-the-well
     stand "$1"
 }
 
@@ -575,9 +581,22 @@ for ((i = 0; i < 40; i++)); do
     sleep 0.5
 done
 wait_for_screen 60 || fail "no guide step at home after the fight"
-clear_screens new-ground level-up
+clear_screens new-ground
+if wait_for_screen 5; then clear_screens level-up; fi
 settle
 keep home-after-the-fight
+
+if ((until_ad)); then
+    say "playing on until the first automatic ad"
+    while ((ads == 0)); do
+        ((SECONDS - started < 900)) || fail "no automatic ad came in fifteen minutes"
+        route "${LAB[@]}" "${LAB[*]} $STUDY" "${PANEL0[*]} $BUILD"
+        stand 2
+        fetch_crystal 3
+    done
+    settle
+    keep after-the-ad
+fi
 
 say "done in $((SECONDS - started)) s, with $ads test ads on the way"
 printf '%s\n' "${kept[@]}"
