@@ -275,7 +275,7 @@ see_pad() {
           if (l < 95 && t < 300) next                           # the menu buttons at the left
           if (sqrt(($1 - 270)^2 + ($2 - 470)^2) < 60) next      # under the rover
           d = sqrt(($1 - p[1])^2 + ($2 - p[2])^2)
-          if (d < 90 && (best == "" || d < bd)) { best = $1 " " $2; bd = d } }
+          if (d < 60 && (best == "" || d < bd)) { best = $1 " " $2; bd = d } }
         END { if (best != "") print best }'
 }
 # pad_remains X Z COLOUR: whether the pad of that place is still there, under the rover or not
@@ -586,13 +586,48 @@ if wait_for_screen 5; then clear_screens level-up; fi
 settle
 keep home-after-the-fight
 
+# cruise X Z SECONDS: holds the stick towards there at a third of full speed, as a player does who looks around, and
+# looks as it goes; says whether a screen opened under the finger.
+cruise() {
+    local heading held_for=0 t0
+    heading=$(awk -v tx="$1" -v tz="$2" -v x="$rx" -v z="$rz" 'BEGIN {
+        dx = tx - x; dz = tz - z; d = sqrt(dx * dx + dz * dz); if (d < 0.01) d = 1
+        printf "%d %d %.3f %.3f", 270 + dx / d * 17, 700 - dz / d * 17, dx / d, dz / d }')
+    read -r -a heading <<<"$heading"
+    look
+    if ad_up || [[ -n $(panel) ]]; then
+        settle
+        return 0
+    fi
+    t0=$(date +%s%N)
+    press 270 700
+    xdotool sleep 0.04 mousemove $((ox + (270 + heading[0]) / 2)) $((oy + (700 + heading[1]) / 2)) sleep 0.03 \
+        mousemove $((ox + heading[0])) $((oy + heading[1]))
+    while ((held_for < $3 * 1000)); do
+        look
+        if ad_up || [[ -n $(panel) ]]; then
+            say "a screen opened under the steering finger, $((held_for / 1000)) s into the drag"
+            keep screen-under-the-finger
+            break
+        fi
+        held_for=$((($(date +%s%N) - t0) / 1000000))
+    done
+    lift
+    read -r rx rz <<<"$(awk -v x="$rx" -v z="$rz" -v ux="${heading[2]}" -v uz="${heading[3]}" -v t="$held_for" \
+        'BEGIN { printf "%.3f %.3f\n", x + ux * 1.7 * t / 1000, z + uz * 1.7 * t / 1000 }')"
+}
+
 if ((until_ad)); then
     say "playing on until the first automatic ad"
+    # Panel 1's pad stands beside the first one's place: only the lab's pads tell where the rover is.
     while ((ads == 0)); do
         ((SECONDS - started < 900)) || fail "no automatic ad came in fifteen minutes"
-        route "${LAB[@]}" "${LAB[*]} $STUDY" "${PANEL0[*]} $BUILD"
+        cruise "${LAB[@]}" 4
+        route "${LAB[@]}" "${LAB[*]} $STUDY" "${LAB[*]} $BUILD"
         stand 2
-        fetch_crystal 3
+        cruise "${WELL_OUTPUT[@]}" 4
+        route "${WELL_OUTPUT[@]}" "${LAB[*]} $STUDY" "${LAB[*]} $BUILD"
+        stand 3
     done
     settle
     keep after-the-ad
