@@ -1,15 +1,17 @@
 # shellcheck shell=bash
 # What ./play, ./check and .ci/run share. Source it with $root set to the top of the source tree.
 
+# install_missing_packages [PACKAGE...]: those named, or else those of tools/packages.txt
 install_missing_packages() {
     if ! command -v dpkg-query >/dev/null; then
-        echo "This is not Debian: install the counterparts of tools/packages.txt yourself." >&2
+        echo "This is not Debian: install the counterparts of ${*:-tools/packages.txt} yourself." >&2
         return
     fi
-    local missing=() as_root=() package
-    while read -r package; do
+    local missing=() as_root=() package wanted=("$@")
+    ((${#wanted[@]})) || mapfile -t wanted < <(grep -Ev '^(#|$)' "$root/tools/packages.txt")
+    for package in "${wanted[@]}"; do
         [[ $(dpkg-query -W -f '${db:Status-Abbrev}' "$package" 2>/dev/null) == *[ih]i\ * ]] || missing+=("$package")
-    done < <(grep -Ev '^(#|$)' "$root/tools/packages.txt")
+    done
     ((${#missing[@]})) || return 0
 
     echo "Installing the missing packages: ${missing[*]}"
