@@ -194,10 +194,11 @@ in_fight() { [[ -n $(patch "$PAUSE" 10% 38 60 28 45 '$1 > 440 && $2 < 90') ]]; }
 
 # --- Screens ------------------------------------------------------------------------------------------------------
 
-ads=0 interruptions=0
+ads=0 interruptions=0 confirmed=0 reward_due=0
 # clear_screens [NAME...]: answers the screens that stand in the way until the map is free: it sits through a test ad
 # and closes it, closes an offer by its close button, and confirms anything else by its green button. The screens that
-# it confirms are kept under these names in turn, the first three ads as ad.
+# it confirms, but for an ad's reward, are counted in confirmed and kept under these names in turn; the first three ads
+# are kept as ad.
 clear_screens() {
     local names=("$@") box button tries
     for ((tries = 0; tries < 60; tries++)); do
@@ -209,6 +210,7 @@ clear_screens() {
                 say "a test ad is up: closing it"
                 ((ads > 3)) || keep ad
                 tap_at "$button"
+                reward_due=1
             fi
             sleep 1
             continue
@@ -223,9 +225,15 @@ clear_screens() {
             keep closed-screen
             tap_at "$button"
         elif button=$(green_button) && [[ -n $button ]]; then
-            say "confirming ${names[0]:-a screen}"
-            keep "${names[0]:-screen}"
-            names=("${names[@]:1}")
+            if ((reward_due)); then
+                say "claiming the ad's reward"
+                reward_due=0
+            else
+                say "confirming ${names[0]:-a screen}"
+                keep "${names[0]:-screen}"
+                names=("${names[@]:1}")
+                confirmed=$((confirmed + 1))
+            fi
             tap_at "$button"
         fi
         sleep 1.2
@@ -233,16 +241,19 @@ clear_screens() {
     fail "a screen does not go away"
 }
 
-# wait_for_screen SECONDS: until a screen or an ad is up
-wait_for_screen() {
+# wait_until SECONDS TEST...: looks until the test holds for what is seen, or that long has passed
+wait_until() {
     local end=$((SECONDS + $1))
-    while ((SECONDS < end)); do
-        look
-        [[ -n $(panel) ]] || ad_up && return 0
-        sleep 0.5
+    shift
+    until look && "$@"; do
+        ((SECONDS < end)) || return 1
+        sleep 0.25
     done
-    return 1
 }
+screen_up() { [[ -n $(panel) ]] || ad_up; }
+ok_up() { [[ -n $(green_button) ]]; }
+not() { ! "$@"; }
+wait_for_screen() { wait_until "$1" screen_up; }
 
 # --- The map ------------------------------------------------------------------------------------------------------
 
@@ -389,12 +400,7 @@ fetch_crystal() {
 # --- The run ------------------------------------------------------------------------------------------------------
 
 say "waiting for the briefing"
-for ((i = 0; i < 120; i++)); do
-    look
-    [[ -n $(panel) ]] && break
-    sleep 0.25
-done
-[[ -n $(panel) ]] || fail "no briefing appeared"
+wait_for_screen 60 || fail "no briefing appeared"
 keep briefing-first-look
 
 # A second copy on the same save must refuse to start, and say so.
@@ -411,12 +417,7 @@ wait "$second_pid" 2>/dev/null || true
 second_pid=
 say "the second copy said: $(grep -v '^ALSA\|^Info' "$work/second.log" | head -2 | tr '\n' ' ')"
 
-for ((i = 0; i < 120; i++)); do
-    look
-    [[ -n $(green_button) ]] && break
-    sleep 0.25
-done
-[[ -n $(green_button) ]] || fail "the briefing has no OK"
+wait_until 60 ok_up || fail "the briefing has no OK"
 clear_screens briefing
 wait_for_screen 30 || fail "the home base did not open"
 clear_screens command-hub-step
@@ -429,12 +430,12 @@ stand 2.5
 look
 keep crystal-loaded
 
-# build NAME X Z COLOUR [--fetch SECONDS] [--then STEP] [--onto]: stands on that pad until it has what it asks for,
-# which the pad's going shows; between tries it fetches crystal from the well, waiting there as long. A construction is
-# followed by the guide's next step, which it confirms. --onto first drives off and back onto a pad that appeared under
-# the standing rover, which takes nothing from a rover that does not drive onto it.
+# build NAME X Z COLOUR [--fetch SECONDS] [--then STEP] [--onto]: stands on that pad until it has what it asks for;
+# between tries it fetches crystal from the well, waiting there as long. With --then, the guide's next step tells that
+# it has, which it confirms; else the pad's going, seen from beside. --onto first drives off and back onto a pad that
+# appeared under the standing rover, which takes nothing from a rover that does not drive onto it.
 build() {
-    local name=$1 x=$2 z=$3 colour=$4 fetch=0 next="" onto=0 trip
+    local name=$1 x=$2 z=$3 colour=$4 fetch=0 next="" onto=0 trip steps beside
     shift 4
     while (($#)); do
         case $1 in
@@ -445,15 +446,23 @@ build() {
         shift
     done
     say "$name"
+    beside=$(awk -v x="$x" 'BEGIN { print x + 2.2 }')
     for ((trip = 0; trip < 6; trip++)); do
-        if ((trip > 0 || onto)); then route "$(awk -v x="$x" 'BEGIN { print x + 2.2 }')" "$z" "$x $z $colour"; fi
+        if ((trip > 0 || onto)); then route "$beside" "$z" "$x $z $colour"; fi
         route "$x" "$z" "$x $z $colour"
         stand 2.5
         look
         keep "${name// /-}"
-        if [[ -n $next ]] && wait_for_screen 8; then clear_screens "$next"; fi
+        steps=$confirmed
+        if [[ -n $next ]] && wait_for_screen 15; then clear_screens "$next"; fi
         settle
-        pad_remains "$x" "$z" "$colour" || return 0
+        if [[ -n $next ]]; then
+            ((confirmed == steps)) || return 0
+        else
+            route "$beside" "$z" "$x $z $colour"
+            look
+            pad_remains "$x" "$z" "$colour" || return 0
+        fi
         ((fetch > 0)) || fail "the rover has too little crystal for $name"
         fetch_crystal "$fetch"
     done
@@ -494,12 +503,7 @@ keep into-the-burrow
 tap_at "$fight"
 
 say "fighting"
-for ((i = 0; i < 120; i++)); do
-    look
-    in_fight && break
-    sleep 0.25
-done
-in_fight || fail "the fight did not start"
+wait_until 60 in_fight || fail "the fight did not start"
 keep fight-start
 
 # The mecha keeps to the middle of the window. It steers away from the swarm, the closer the harder, and towards the
@@ -572,14 +576,14 @@ for ((k = 0; ; k++)); do
 done
 keep victory
 say "the fight is won"
-tap_at "$(patch "$GREEN" 12% 170 230 45 70 '$2 > 680')"
+continue_button=$(patch "$GREEN" 12% 170 230 45 70 '$2 > 680')
+for ((i = 0; i < 3; i++)); do
+    tap_at "$continue_button"
+    wait_until 10 not won && break
+done
+won && fail "the win screen does not go"
 
 say "going home"
-for ((i = 0; i < 40; i++)); do
-    look
-    won || break
-    sleep 0.5
-done
 wait_for_screen 60 || fail "no guide step at home after the fight"
 clear_screens new-ground
 if wait_for_screen 5; then clear_screens level-up; fi
