@@ -9,7 +9,7 @@
 #   --display    play in the X display of $DISPLAY instead of a virtual one of its own
 #   --xvfb N     start the virtual display as :N (default: the first free one from :99)
 #   --game FILE  the game to play (default: build/kelpwood)
-#   --until-ad   then plays on, driving to and fro in the first area, until the first automatic ad has come and gone
+#   --until-ad   then plays on, driving back and forth in the first area, until the first automatic ad has come and gone
 #                (after eight minutes online), or fifteen minutes have passed
 #   --install    install the Debian packages that it needs (xvfb, xdotool, imagemagick) if any is missing
 #
