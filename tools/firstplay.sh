@@ -657,14 +657,12 @@ cruise() {
 if ((until_ad)); then
     say "playing on until the first automatic ad"
     # Panel 1's pad stands beside the first one's place: only the lab's pads tell where the rover is.
-    while ((ads == 0)); do
+    for ((trip = 0; ads == 0; trip++)); do
         ((SECONDS - started < 900)) || fail "no automatic ad came in fifteen minutes"
-        cruise "${LAB[@]}" 4
-        route "${LAB[@]}" "${LAB[*]} $STUDY" "${LAB[*]} $BUILD"
-        stand 2
-        cruise "${WELL_OUTPUT[@]}" 4
-        route "${WELL_OUTPUT[@]}" "${LAB[*]} $STUDY" "${LAB[*]} $BUILD"
-        stand 3
+        cruise "${LAB[@]}" 5
+        cruise "${WELL_OUTPUT[@]}" 5
+        # Now and then it stops on the well's pad, where the lab's pads tell where it is.
+        ((trip % 3 < 2)) || route "${WELL_OUTPUT[@]}" "${LAB[*]} $STUDY" "${LAB[*]} $BUILD"
     done
     settle
     keep after-the-ad
