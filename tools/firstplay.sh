@@ -64,7 +64,10 @@ if [[ -n $lacking ]]; then
     echo "Install them (tools/firstplay.sh --install does it) and try again." >&2
     exit 1
 fi
-[[ -x $game ]] || { echo "firstplay: there is no game at $game: build it first (./play or cmake --build --preset default)." >&2 && exit 1; }
+if [[ ! -x $game ]]; then
+    echo "firstplay: there is no game at $game: build it first (./play or cmake --build --preset default)." >&2
+    exit 1
+fi
 if ((!own_display)) && [[ -z ${DISPLAY:-} ]]; then
     echo "firstplay: --display needs \$DISPLAY." >&2
     exit 1
@@ -74,7 +77,8 @@ fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/firstplay.XXXXXX")
 save=$work/save
-game_pid="" second_pid="" xvfb_pid=""
+game_pid="" second_pid="" xvfb_pid="" window=""
+ox=0 oy=0 # where the window is on the display
 finish() {
     local pid
     xdotool mouseup 1 2>/dev/null || true
@@ -99,7 +103,7 @@ keep() {
 }
 fail() {
     say "FAILED: $*"
-    look 2>/dev/null && keep failed
+    if look 2>/dev/null; then keep failed; fi
     printf '%s\n' "${kept[@]}"
     exit 1
 }
@@ -107,7 +111,9 @@ fail() {
 if ((own_display)); then
     if [[ -z $display_number ]]; then
         display_number=99
-        while [[ -e /tmp/.X$display_number-lock || -e /tmp/.X11-unix/X$display_number ]]; do display_number=$((display_number + 1)); done
+        while [[ -e /tmp/.X$display_number-lock || -e /tmp/.X11-unix/X$display_number ]]; do
+            display_number=$((display_number + 1))
+        done
     fi
     Xvfb ":$display_number" -screen 0 540x960x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
@@ -119,7 +125,6 @@ say "display $DISPLAY, save in $save"
 
 "$game" --window 540x960 --data-dir "$save" >"$work/game.log" 2>&1 &
 game_pid=$!
-ox=0 oy=0
 for ((i = 0; i < 300; i++)); do
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended at its start: $(tail -3 "$work/game.log")"
     window=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -1) || true
@@ -180,7 +185,10 @@ readonly GEM='rgb(110,220,90)'    # the gems they drop
 
 ad_up() { [[ -n $(patch "$AD" 8% 250 310 55 85) ]]; }
 # panel: "left top right bottom" of the open screen's panel, if one is open
-panel() { patches "$PANEL" 3% 5000 | awk '$4 >= 400 && $4 <= 470 && $5 >= 300 { print $1 - $4/2, $2 - $5/2, $1 + $4/2, $2 + $5/2; exit }'; }
+panel() {
+    patches "$PANEL" 3% 5000 |
+        awk '$4 >= 400 && $4 <= 470 && $5 >= 300 { print $1 - $4/2, $2 - $5/2, $1 + $4/2, $2 + $5/2; exit }'
+}
 green_button() { patch "$GREEN" 12% 140 260 40 70; }
 # close_button "LEFT TOP RIGHT BOTTOM": the round red button at the top right of that panel
 close_button() {
@@ -188,7 +196,9 @@ close_button() {
     read -r -a box <<<"$1"
     patch "$RED" 12% 35 70 25 65 "\$1 > ${box[2]} - 70 && \$1 < ${box[2]} + 30 && \$2 > ${box[1]} - 80 && \$2 < ${box[1]} + 45"
 }
-won() { [[ -n $(patch "$GOLD" 10% 250 320 20 45 '$2 > 230 && $2 < 340') && -n $(patch "$GREEN" 12% 170 230 45 70 '$2 > 680') ]]; }
+won() {
+    [[ -n $(patch "$GOLD" 10% 250 320 20 45 '$2 > 230 && $2 < 340') && -n $(patch "$GREEN" 12% 170 230 45 70 '$2 > 680') ]]
+}
 cards() { patches "$CARD" 5% 2000 | awk '$4 >= 400 && $4 <= 520 && $5 >= 100 && $5 <= 160 { print $1, $2 }'; }
 in_fight() { [[ -n $(patch "$PAUSE" 10% 38 60 28 45 '$1 > 440 && $2 < 90') ]]; }
 
@@ -275,10 +285,13 @@ on_screen() {
 # Where the rover is believed to be: it starts at 0,-5, and every pad seen in its known place corrects it.
 rx=0 rz=-5
 
+# seen_at X Z: where that place of the map is seen, by where the rover is believed to be
+seen_at() { on_screen "$(awk -v a="$1" -v b="$rx" 'BEGIN { print a - b }')" "$(awk -v a="$2" -v b="$rz" 'BEGIN { print a - b }')"; }
+
 # see_pad X Z COLOUR: "x y" of the pad of that place, if it is seen whole, clear of the rover and of the display
 see_pad() {
     local expected
-    expected=$(on_screen "$(awk -v a="$1" -v b="$rx" 'BEGIN { print a - b }')" "$(awk -v a="$2" -v b="$rz" 'BEGIN { print a - b }')")
+    expected=$(seen_at "$1" "$2")
     patches "$3" 8% 600 | awk -v e="$expected" '
         BEGIN { split(e, p, " ") }
         { l = $1 - $4/2; r = $1 + $4/2; t = $2 - $5/2; b = $2 + $5/2
@@ -292,7 +305,7 @@ see_pad() {
 # pad_remains X Z COLOUR: whether the pad of that place is still there, under the rover or not
 pad_remains() {
     local expected
-    expected=$(on_screen "$(awk -v a="$1" -v b="$rx" 'BEGIN { print a - b }')" "$(awk -v a="$2" -v b="$rz" 'BEGIN { print a - b }')")
+    expected=$(seen_at "$1" "$2")
     [[ -n $(patches "$3" 8% 250 | awk -v e="$expected" 'BEGIN { split(e, p, " ") }
         $4 >= 48 && $4 <= 95 && $5 >= 32 && $5 <= 65 && sqrt(($1 - p[1])^2 + ($2 - p[2])^2) < 60 { print; exit }') ]]
 }
@@ -320,7 +333,8 @@ settle() {
         convert "$work/look.png" -crop 240x240+150+350 +repage "$work/before.png"
         sleep 0.4
         look
-        near=$(patches "$ROVER" 15% 30 | awk 'sqrt(($1 - 268)^2 + ($2 - 472)^2) < 65 { paint += $3 } END { if (paint >= 120) print paint }')
+        near=$(patches "$ROVER" 15% 30 |
+            awk 'sqrt(($1 - 268)^2 + ($2 - 472)^2) < 65 { paint += $3 } END { if (paint >= 120) print paint }')
         # The number of pixels that changed around the rover; compare says 1 when any did.
         if { convert "$work/look.png" -crop 240x240+150+350 +repage - |
             compare -metric AE -fuzz 8% "$work/before.png" - null: 2>&1 || true; } | awk '{ exit !($1 + 0 < 8000) }'; then
@@ -507,18 +521,38 @@ wait_until 60 in_fight || fail "the fight did not start"
 keep fight-start
 
 # The mecha keeps to the middle of the window. It steers away from the swarm, the closer the harder, and towards the
-# nearest gem; with neither in sight it circles.
+# nearest gem that no enemy stands by; with neither in sight it circles.
 steer() {
     {
         patches "$SWARM" 12% 30 | awk '$2 > 125 { print "swarm", $1, $2 }'
         patches "$GEM" 15% 15 | awk '$2 > 125 && $4 <= 24 && $5 <= 24 && $3 <= 200 { print "gem", $1, $2 }'
-    } | awk -v turn="$1" 'BEGIN { nearest = 1e9 }
-        { dx = $2 - 270; dy = $3 - 480; d = sqrt(dx * dx + dy * dy); if (d < 1) d = 1 }
-        $1 == "swarm" && d < 260 { w = (160 / d)^2; x -= dx / d * w; y -= dy / d * w }
-        $1 == "gem" && d < nearest { nearest = d; gx = dx / d; gy = dy / d }
-        END { if (nearest < 1e9) { x += gx * 1.2; y += gy * 1.2 } else { x += cos(turn * 0.7) * 0.6; y += sin(turn * 0.7) * 0.6 }
-              l = sqrt(x * x + y * y); if (l < 1e-6) { x = 1; y = 0; l = 1 }
-              printf "%d %d\n", 270 + x / l * 60, 760 + y / l * 60 }'
+    } | awk -v turn="$1" '
+        $1 == "swarm" { n++; sx[n] = $2; sy[n] = $3 }
+        $1 == "gem" { m++; gx[m] = $2; gy[m] = $3 }
+        END {
+            for (i = 1; i <= n; i++) {
+                dx = sx[i] - 270; dy = sy[i] - 480; d = sqrt(dx * dx + dy * dy); if (d < 1) d = 1
+                if (d < 320) { w = (200 / d)^2; x -= dx / d * w; y -= dy / d * w }
+            }
+            nearest = 1e9
+            for (j = 1; j <= m; j++) {
+                guarded = 0
+                for (i = 1; i <= n; i++) if ((sx[i] - gx[j])^2 + (sy[i] - gy[j])^2 < 90^2) guarded = 1
+                dx = gx[j] - 270; dy = gy[j] - 480; d = sqrt(dx * dx + dy * dy); if (d < 1) d = 1
+                if (!guarded && d < nearest) { nearest = d; ux = dx / d; uy = dy / d }
+            }
+            if (nearest < 1e9) { x += ux; y += uy } else { x += cos(turn * 0.7) * 0.6; y += sin(turn * 0.7) * 0.6 }
+            l = sqrt(x * x + y * y); if (l < 1e-6) { x = 1; y = 0; l = 1 }
+            printf "%d %d\n", 270 + x / l * 60, 760 + y / l * 60 }'
+}
+# pick CARD...: the first card whose icon is blue, a weapon's, or else the first
+pick() {
+    local card
+    for card in "$@"; do
+        convert "$work/look.png" -format "%[pixel:p{58,${card#* }}]" info: | grep -q "srgb(3[0-9],1[01][0-9],2[01][0-9])" &&
+            echo "$card" && return 0
+    done
+    echo "$1"
 }
 held=0 choices=0 lost=0 mid=0
 fight_started=$SECONDS
@@ -553,8 +587,7 @@ for ((k = 0; ; k++)); do
         fi
         ((held)) && { lift && held=0; }
         sleep 0.6 # until it has finished opening
-        read -r -a card <<<"${choice[0]}"
-        tap "${card[0]}" "${card[1]}"
+        tap_at "$(pick "${choice[@]}")"
         sleep 1
         continue
     fi
@@ -624,14 +657,12 @@ cruise() {
 if ((until_ad)); then
     say "playing on until the first automatic ad"
     # Panel 1's pad stands beside the first one's place: only the lab's pads tell where the rover is.
-    while ((ads == 0)); do
+    for ((trip = 0; ads == 0; trip++)); do
         ((SECONDS - started < 900)) || fail "no automatic ad came in fifteen minutes"
-        cruise "${LAB[@]}" 4
-        route "${LAB[@]}" "${LAB[*]} $STUDY" "${LAB[*]} $BUILD"
-        stand 2
-        cruise "${WELL_OUTPUT[@]}" 4
-        route "${WELL_OUTPUT[@]}" "${LAB[*]} $STUDY" "${LAB[*]} $BUILD"
-        stand 3
+        cruise "${LAB[@]}" 5
+        cruise "${WELL_OUTPUT[@]}" 5
+        # Now and then it stops on the well's pad, where the lab's pads tell where it is.
+        ((trip % 3 < 2)) || route "${WELL_OUTPUT[@]}" "${LAB[*]} $STUDY" "${LAB[*]} $BUILD"
     done
     settle
     keep after-the-ad
