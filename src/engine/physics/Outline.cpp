@@ -75,6 +75,13 @@ bool Outline::Overlaps(const Outline& other) const {
     return false;
 }
 
+float Outline::DistanceTo(Vec2 point) const {
+    float least = INFINITY;
+    for (std::size_t i = 0; i < CountPieces(*this); ++i)
+        least = std::min(least, Gap(Piece(*this, i), Convex(&point, 1)));
+    return std::max(0.0f, least - radius);
+}
+
 bool Outline::IsCloseTo(const Outline& other) const {
     return kind == other.kind && std::abs(radius - other.radius) < Tolerance &&
            std::ranges::equal(points, other.points, [](Vec2 a, Vec2 b) { return Distance(a, b) < Tolerance; });

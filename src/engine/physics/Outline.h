@@ -15,6 +15,8 @@ struct Outline {
     /// Call after changing the points or the radius.
     void UpdateBounds();
     bool Overlaps(const Outline& other) const;
+    /// How far the point lies from the shape: 0 on it or inside it.
+    float DistanceTo(Vec2 point) const;
     /// The same but for rounding.
     bool IsCloseTo(const Outline& other) const;
 

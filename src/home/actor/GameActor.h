@@ -7,6 +7,7 @@
 namespace kelp {
 
 class ActorBagController;
+class BuildingBase;
 class BuildingDeliveryArea;
 class BuildingExchangeArea;
 class BuildingStoreArea;
@@ -33,10 +34,22 @@ public:
     ActorBagController& GetBag() const { return *bagController; }
     /// The point of the home display that is seen over a point of the map.
     static Vec3 GamePosToUI(Vec3 worldPoint);
+    /// Whether the vehicle counts as standing on the pad. Touching several, it stands on the one that its middle is
+    /// over, or else on the nearest, so that two pads side by side never both take.
+    bool IsOn(const BuildingBase& pad) const;
 
     ActorAnimState ActorState = ActorAnimState::Idle;
 
 private:
+    /// A pad that the vehicle touches.
+    struct MetPad {
+        Ref<Collider> shape;
+        Ref<BuildingBase> pad;
+        bool waitsForRelease; // it had its turn before the vehicle paused, or it was there when the vehicle appeared
+    };
+
+    void HandleOnEnable() override;
+    void HandleOnDisable() override { metPads.clear(); }
     void OnStart() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerStay(Collider& other) override;
@@ -46,8 +59,15 @@ private:
     void PickZhuangBeiMoney(BuildingStoreArea& store);
     void PickDianChi(BuildingStoreArea& store);
 
-    /// Whether the actor is at rest and its turn has come.
-    bool MayHandOver(DateTime& stamp) const;
+    /// Null when it touches no pad that does anything.
+    const MetPad* PadUnder() const;
+    /// Stops handing over. The pads it stands on now, and the one that made it stop, wait until the stick is next
+    /// released; a pad that appears under it later takes once the camera is back.
+    void Pause(const BuildingBase* cause);
+    /// Whether it stands still on the pad, and the pad may take from it.
+    bool IsAtRestOn(const BuildingBase& pad) const;
+    /// Whether the actor is at rest on the pad and its turn has come.
+    bool MayHandOver(const BuildingBase& pad, DateTime& stamp) const;
     void SoundHandOver();
     void PutResourceToCostStore(BuildingStoreArea& store);
     void PutResourceToNotPutCostStore(BuildingStoreNotPutArea& store);
@@ -60,12 +80,14 @@ private:
     void HandleAddExchangeReward();
 
     /// If a gate's screen may open now, pauses the actor and returns what must be called when the screen closes.
-    Action PassGate(bool GameActor::*isOpen);
-    void HandleEnterFight(EnterFightType type);
-    void HandleEnterSelectLevel();
-    void HandleEnterJiJiaGrowArea();
+    Action PassGate(const BuildingBase& gate, bool GameActor::*isOpen);
+    void HandleEnterFight(const BuildingBase& gate, EnterFightType type);
+    void HandleEnterSelectLevel(const BuildingBase& gate);
+    void HandleEnterJiJiaGrowArea(const BuildingBase& gate);
 
     Ref<ActorBagController> bagController;
+    std::vector<MetPad> metPads;
+    bool isJustPlaced = true; // from when it appears until the stick is first released
 
     DateTime lastPickResourceTime;
     DateTime lastPutResourceTime;

@@ -92,8 +92,8 @@ void GameActor::PickDianChi(BuildingStoreArea& store) {
     BuildMainUIPanel::Instance().ShowGetDianChiRewardAnim(GamePosToUI(GetTransform().Position()), credit);
 }
 
-bool GameActor::MayHandOver(DateTime& stamp) const {
-    return ActorState == ActorAnimState::Idle && TakeInterval(stamp, BlockBag::TurnSeconds);
+bool GameActor::MayHandOver(const BuildingBase& pad, DateTime& stamp) const {
+    return IsAtRestOn(pad) && TakeInterval(stamp, BlockBag::TurnSeconds);
 }
 
 void GameActor::SoundHandOver() {
@@ -101,24 +101,24 @@ void GameActor::SoundHandOver() {
 }
 
 void GameActor::PutResourceToCostStore(BuildingStoreArea& store) {
-    if (MayHandOver(lastPutResourceTime) && bagController->PutInto(store)) SoundHandOver();
+    if (MayHandOver(store, lastPutResourceTime) && bagController->PutInto(store)) SoundHandOver();
 }
 
 void GameActor::PutResourceToNotPutCostStore(BuildingStoreNotPutArea& store) {
-    if (!MayHandOver(lastPutResourceTime)) return;
+    if (!MayHandOver(store, lastPutResourceTime)) return;
     for (const GoodIDs good : store.GetStoreIDs())
         if (bagController->PutInto(store, good)) SoundHandOver();
 }
 
 void GameActor::DeliveryResource(BuildingDeliveryArea& area) {
-    if (!MayHandOver(lastDeliveryResourceTime)) return;
+    if (!MayHandOver(area, lastDeliveryResourceTime)) return;
     for (const GoodIDs good : area.GetNeedResourceID()) {
         if (BalanceOf(good)) {
             HandleDeliveryOtherResource(area, good);
         } else if (GameResourceItem* block = bagController->GetResource(good)) {
             SoundHandOver();
-            bagController->DeliverTo(area, *block, [this] {
-                SetActorMoveState(ActorAnimState::Pause);
+            bagController->DeliverTo(area, *block, [this, zone = Ref<BuildingBase>(area)] {
+                Pause(zone.Get());
                 deliveryResourceIndex = 0;
             });
         }
@@ -130,11 +130,11 @@ void GameActor::HandleDeliveryOtherResource(BuildingDeliveryArea& area, GoodIDs 
     if (balance.Value() <= 0) return;
     balance.Add(-1);
     ReportUnitSpent(good);
-    area.DeliveryResource(good, 1, [this] { ActorState = ActorAnimState::Pause; });
+    area.DeliveryResource(good, 1, [this, &area] { Pause(&area); });
 }
 
 void GameActor::ExchangeResource(BuildingExchangeArea& area) {
-    if (exchangeState == ExchangeState::EndAnim || !MayHandOver(lastDeliveryResourceTime)) return;
+    if (exchangeState == ExchangeState::EndAnim || !MayHandOver(area, lastDeliveryResourceTime)) return;
     if (!bagController->HasResource()) return CheckExchangeReward();
     if (std::exchange(exchangeState, ExchangeState::Exchanging) == ExchangeState::Null) {
         payForSale = PendingCredit::Owe(IfAlive(this, [this] { HandleAddExchangeReward(); }));

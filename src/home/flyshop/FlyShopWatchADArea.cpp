@@ -38,7 +38,7 @@ void FlyShopWatchADArea::RefreshCubeMaterial(bool normal) {
 
 void FlyShopWatchADArea::OnTriggerStay(Collider& other) {
     GameActor* actor = other.Object().Find<GameActor>();
-    if (!actor) return;
+    if (!actor || !actor->IsOn(*this)) return; // it may be on the store beside the button
     RefreshCubeMaterial(false);
     if (!cubeBtnPress) PressCubeBtn();
     if (actor->ActorState != ActorAnimState::Idle) return;

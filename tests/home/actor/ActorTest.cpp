@@ -11,6 +11,8 @@
 #include "home/actor/BuildActorManager.h"
 #include "home/actor/BuildActorSystem.h"
 #include "home/actor/GameActor.h"
+#include "home/cameras/OrbitCamera.h"
+#include "home/research/TechSystem.h"
 #include "home/zones/BuildingDeliveryArea.h"
 #include "home/zones/BuildingStoreArea.h"
 #include "home/zones/BuildingStoreNotPutArea.h"
@@ -217,6 +219,73 @@ TEST_F(ActorTest, EveryZoneOfTheWholeBaseCanBeReached) {
         }
     }
     EXPECT_GT(driven, 50);
+}
+
+// The vehicle counts as on a pad when its body is, whichever way it faces; touching two pads side by side, only the
+// one that its middle is over, or nearest, takes. Here the well's output stack and, 0.5 to its east, its level-up pad.
+TEST_F(ActorTest, ItIsOnThePadThatItsBodyCoversAndBetweenTwoOnTheOneNearerItsMiddle) {
+    enum Taker { Neither, Stack, LevelUp };
+    struct Case {
+        Vec2 middle;
+        float heading; // degrees from north, clockwise
+        Taker takes;
+    };
+    const Case cases[] = {
+        {{3.2f, -0.6f}, 0, Stack},   // in the middle of the stack
+        {{6, -0.6f}, 0, LevelUp},    // in the middle of the level-up pad
+        {{6, -2.5f}, 0, LevelUp},    // short of the pad, pointing at it: its front half is on it
+        {{6, -2.5f}, 90, Neither},   // the same place, across: it stays off
+        {{6, -2.5f}, 180, LevelUp},  // backed onto it
+        {{4.1f, -0.6f}, 90, Stack},  // lengthwise over both, its middle over the stack
+        {{5, -0.6f}, 90, LevelUp},   // lengthwise over both, its middle over the pad
+        {{4.45f, -0.6f}, 0, Stack},  // across the gap, nearer the stack
+        {{4.7f, -0.6f}, 0, LevelUp}, // across the gap, nearer the pad
+    };
+    for (const auto& [middle, heading, takes] : cases) {
+        SCOPED_TRACE(Format("at {0:0.00}, {1:0.00} heading {2}", middle.x, middle.y, heading));
+        BuildingData& well = Preset(BuildingType::KeJing, 1);
+        well.levelMax = 2;
+        well.outPutStoreRemainCount = 10;
+        PresetBag({{YeKe, 5}});
+        PresetPlace(middle.x, middle.y);
+        Start();
+        Actor().GetTransform().SetEuler({0, heading, 0});
+        const auto& pad = Place("CrystalWell/LevelUpZone").Get<BuildingDeliveryArea>();
+        ASSERT_TRUE(Shows("CrystalWell/LevelUpZone"));
+        const auto owed = [&] { return pad.NeedResources().empty() ? 0 : pad.NeedResources().front().count; };
+        const int owedBefore = owed();
+        ASSERT_TRUE(driver.PlayUntil(RoverPilot::CanSteer, 5));
+        const Vec2 thumb = Target::Point({0.5f, 0.4f}).Position();
+        driver.Press(thumb); // and let go, which sets it to work
+        driver.Release();
+        driver.Play(1);
+        EXPECT_LT(Distance(RoverPilot::Place(), middle), 0.1f);
+        EXPECT_EQ(Carried(YeKe) > 5, takes == Stack) << "picked from the stack";
+        EXPECT_EQ(owed() < owedBefore, takes == LevelUp) << "paid into the level-up pad";
+        driver.Quit();
+    }
+}
+
+// A pad that appears under the standing vehicle takes from it at once, also after a camera shot, and with no touch;
+// only a pad it stands on when it first appears waits for the stick to be released.
+TEST_F(ActorTest, APadThatAppearsUnderTheStandingVehicleTakesWithoutATouch) {
+    Preset(BuildingType::MuBao, 1);
+    Preset(BuildingType::KeJing, 1);
+    PresetBag({{YeKe, 30}});  // 12 for the lab, 8 for its first research
+    PresetPlace(-3.6f, 8.4f); // on the lab's building pad, where its research pad will be
+    Start();
+    driver.Play(1);
+    EXPECT_EQ(Carried(YeKe), 30) << "it takes before the first touch";
+    ASSERT_TRUE(driver.PlayUntil(RoverPilot::CanSteer, 5));
+    driver.Press(Target::Point({0.5f, 0.4f}).Position());
+    driver.Release();
+    ASSERT_TRUE(driver.PlayUntil([] { return Shows("ResearchLab/ResearchZone"); }, 10));
+    EXPECT_EQ(Carried(YeKe), 18);
+    OrbitCamera::Instance().TurnToTargetAndBack(Place("CommandHub").GetTransform(), {}, 0.5f, 0.5f);
+
+    EXPECT_TRUE(driver.PlayUntil([] { return Carried(YeKe) == 10; }, 10)) << Carried(YeKe) << " crystals are left";
+    EXPECT_EQ(GetSystem<TechSystem>().NeedUnlockID.Value(), 2);
+    EXPECT_EQ(RoverPilot::Place(), Vec2(-3.6f, 8.4f));
 }
 
 TEST_F(ActorTest, AtRestItPaysOneOfEachNeedPerTurnAndSkipsWhatItLacks) {

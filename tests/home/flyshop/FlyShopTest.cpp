@@ -1,6 +1,10 @@
 #include "drive/Target.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "home/actor/BagSystem.h"
+#include "home/actor/BuildActorManager.h"
+#include "home/actor/GameActor.h"
 #include "home/flyshop/FlyShopConfig.h"
 #include "home/records/BuildingSystem.h"
 #include "support/PlayTest.h"
@@ -87,6 +91,26 @@ TEST_F(FlyShopTest, EveryLevelOfTheHubHasItsOwnOffers) {
         const FlyShopData* row = FlyShopConfig::Instance().FindFlyShopData();
         EXPECT_TRUE(row && row->unlockCondition.Level == hub.level && !row->allRewards.empty()) << hub.level;
     }
+}
+
+// A rover that picks up the flying shop's crystals with its end over the button beside them is on the store only:
+// the button asks for no ad.
+TEST_F(FlyShopTest, PickingFromTheGiftStoreBesideTheButtonAsksForNoAd) {
+    Preset("mid");
+    Do("preset int:BuildingModel_FlyShopStoreRemainCount_YeKe 3\npreset int:FlyShopSystem_claimFlyShopCount 1");
+    StartAtHome();
+    RecordingAds& ads = RecordingAds::Install();
+    Do(R"(clock +5m
+          wait until count TradingPost/FlyingShop == 1 within 6
+          wait 4
+          expect visible TradingPost/AdButton
+          drive at -3.2 31.7)");
+    Transform& rover = BuildActorManager::Instance().GetActiveActor()->GetTransform();
+    rover.SetEuler({0, 0, 0}); // facing the button, its front half over it
+    Do("wait 1\nexpect count Gifts/Crystal == 0");
+    EXPECT_EQ(ads.shown, Lines{});
+    const Outline& button = Scene::Current().Find("Buildings/TradingPost/AdButton")->Get<Collider>().GetOutline();
+    EXPECT_TRUE(rover.Object().Get<Collider>().GetOutline().Overlaps(button)) << "it is not over the button";
 }
 
 } // namespace
