@@ -1,14 +1,19 @@
 #include "ui/screens/SavingNotice.h"
 
 #include "core/app/BasicCheck.h"
+#include "drive/Target.h"
 #include "engine/base/Log.h"
+#include "engine/canvas/Pointer.h"
 #include "engine/canvas/Text.h"
+#include "engine/device/Device.h"
 #include "engine/device/SaveStore.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "support/EngineTest.h"
 #include "support/FailingDisk.h"
+#include "ui/dialogs/DialogManager.h"
 #include "ui/localization/LocalizationManager.h"
+#include "ui/screens/YesNoDialog.h"
 
 namespace kelp {
 namespace {
@@ -55,6 +60,34 @@ TEST_F(SavingNoticeTest, StaysInEitherLanguageWhileNothingCanBeSavedAndGoesOnceI
     Restart();
     EXPECT_EQ(SaveStore::Current().GetInt("Coins"), 30);
     EXPECT_EQ(SaveStore::Current().GetString(LocalizationModel::CurrentLangSaveKey), "zh");
+}
+
+// The tallest centred screens leave a band at the bottom edge on every shape of screen; the notice keeps to it.
+TEST_F(SavingNoticeTest, LeavesTheTitleAndButtonsOfACentredScreenInSight) {
+    std::optional<FailingDisk> disk(0);
+    SaveStore::Current().SetInt("Coins", 20);
+    YesNoDialog& dialog = GetDialog<YesNoDialog>();
+    dialog.Show(
+        "Sure?", [] {}, [] {});
+    const auto boxOf = [](const SceneObject& object) {
+        return ScreenRectOf(*const_cast<SceneObject&>(object).GetTransform().AsRect());
+    };
+    for (const char* language : {"en", "zh"})
+        for (const Vec2Int& screen : {Vec2Int(540, 960), Vec2Int(450, 1000), Vec2Int(720, 960)}) {
+            SCOPED_TRACE(Format("{0} on {1}x{2}", language, screen.x, screen.y));
+            LocalizationManager::Instance().SetLanguage(language);
+            Device::Current().screenSize = screen;
+            Play(1);
+            TakeFaults();
+            ASSERT_TRUE(Notice().IsActiveInScene());
+            const Rect notice = boxOf(Notice());
+            EXPECT_FALSE(Notice().FindInChildren<Text>()->Overflows());
+            EXPECT_GE(notice.y, 0);
+            for (const char* part : {"YesNoDialog/Panel", "YesNoDialog/Ribbon", "YesNoDialog/Ok", "YesNoDialog/No"}) {
+                SCOPED_TRACE(part);
+                EXPECT_TRUE(notice.Intersection(boxOf(*Target::Path(part).Objects().at(0))).IsEmpty());
+            }
+        }
 }
 
 } // namespace

@@ -11,7 +11,8 @@ KELP_COMPONENT(OrbitCamera);
 
 namespace {
 constexpr float SettledGap = 0.01f;
-}
+constexpr float FramingCentering = 0.95f; // the share of a change of the guide's framing that is made in a second
+} // namespace
 
 void OrbitCamera::SetFocusTarget(Transform& target) {
     focus = target;
@@ -23,11 +24,15 @@ void OrbitCamera::ActiveJoystick() {
 }
 
 void OrbitCamera::TurnToTarget(const Transform& target, float moveTime, float intervalTime, Action callback) {
-    StartShot(target, moveTime, intervalTime).OnComplete([callback] { Invoke(callback); });
+    const Vec3 seen = target.Position();
+    StartShot(target, moveTime, intervalTime).OnComplete([this, seen, callback] {
+        framing = GetTransform().Position() - PlaceToSee(seen); // for the caller, who goes on following from here
+        Invoke(callback);
+    });
 }
 
 void OrbitCamera::TurnToTargetAndBack(const Transform& target, Action callback, float moveTime, float intervalTime) {
-    const Vec3 home = PlaceToSee(focus->Position());
+    const Vec3 home = PlaceToSee(focus->Position()) + framing;
     StartShot(target, moveTime, intervalTime)
         .Append(Tween::Move(GetTransform(), home, moveTime))
         .OnComplete([this, callback] {
@@ -41,20 +46,42 @@ void OrbitCamera::TurnToTargetAndBack(const Transform& target, Action callback, 
 Tween OrbitCamera::StartShot(const Transform& target, float moveTime, float intervalTime) {
     GetSystem<JoystickSystem>().SetJoystickPause();
     CameraState = CameraState::Guidance;
-    return Tween::Sequence(this)
-        .Append(Tween::Move(GetTransform(), PlaceToSee(target.Position()), moveTime))
-        .AppendInterval(intervalTime);
+    return Tween::Sequence(this).Append(MoveToSee(target, moveTime)).AppendInterval(intervalTime);
+}
+
+// The guide's framing is looked at again each frame of the move, since whatever started the shot may show or move a
+// card after it.
+Tween OrbitCamera::MoveToSee(const Transform& target, float moveTime) {
+    const GuideFraming::Subject subject = GuideFraming::SubjectOf(target);
+    return Tween::Value(this, 0, 1, moveTime, [this, subject, from = std::optional<Vec3>()](float share) mutable {
+        if (!from) from = GetTransform().Position();
+        const Vec3 place = PlaceToSee(subject.point);
+        const Vec3 to = place + FramingFrom(place, subject);
+        GetTransform().SetPosition(share == 1 ? to : *from + (to - *from) * share);
+    });
+}
+
+void OrbitCamera::HandleAwake() {
+    regularCamera = Object().Find<Camera>();
 }
 
 Vec3 OrbitCamera::CameraHalfExtends() const {
-    const Camera& regularCamera = Object().Get<Camera>();
-    return {regularCamera.HalfExtents(regularCamera.nearClip), 0};
+    return {regularCamera->HalfExtents(regularCamera->nearClip), 0};
+}
+
+Vec3 OrbitCamera::FramingFrom(Vec3 place, const GuideFraming::Subject& subject) const {
+    return regularCamera ? GuideFraming::OffsetFrom(*regularCamera, place, subject) : Vec3(0);
 }
 
 void OrbitCamera::OnLateFrame() {
     if (CameraState != CameraState::FollowCharacter) return;
     if (focus) UpdateFocusPoint();
-    GetTransform().SetPosition(PlaceToSee(focusPoint));
+    const Vec3 place = PlaceToSee(focusPoint);
+    if (focus) {
+        const Vec3 wanted = FramingFrom(place, GuideFraming::SubjectOf(*focus));
+        framing = Lerp(wanted, framing, std::pow(1 - FramingCentering, Time::RealDelta()));
+    }
+    GetTransform().SetPosition(place + framing);
 }
 
 // A shot that the scene's end cuts short would leave the joystick locked for good.

@@ -3,8 +3,11 @@
 #include "core/app/ComponentSingleton.h"
 #include "engine/base/Math.h"
 #include "engine/tween/Tween.h"
+#include "home/cameras/GuideFraming.h"
 
 namespace kelp {
+
+class Camera;
 
 /// In Guidance a shot owns the camera, and it trails nothing.
 KELP_ENUM(CameraState, FollowCharacter, Guidance);
@@ -33,19 +36,25 @@ public:
     kelp::CameraState CameraState = CameraState::FollowCharacter;
 
 private:
+    void HandleAwake() override;
     void OnLateFrame() override;
     void OnDestroy() override;
 
     void UpdateFocusPoint();
     Vec3 PlaceToSee(Vec3 point) const;
     Tween StartShot(const Transform& target, float moveTime, float intervalTime);
+    Tween MoveToSee(const Transform& target, float moveTime);
+    /// See GuideFraming.
+    Vec3 FramingFrom(Vec3 place, const GuideFraming::Subject& subject) const;
 
     Ref<Transform> focus;
     float distance = 5;          // back from the focus point
     float focusRadius = 5;       // the longest lag; none at 0
     float focusCentering = 0.5f; // the share of the lag that closes in a second
 
+    const Camera* regularCamera = nullptr; // on the same object
     Vec3 focusPoint{0};
+    Vec3 framing{0}; // how far the camera stands off its place, across the view, to show what the guide pointed at
 };
 
 } // namespace kelp

@@ -42,11 +42,24 @@ bool BuildGuideSystem::CheckGuide(Action callBack) {
     return true;
 }
 
+BuildingBase* BuildGuideSystem::GetShownTarget(BeFocusedType& reason) const {
+    const BuildGuideData* step = BuildGuideConfig::Instance().GetConfigByID(GuideID.Value() - 1);
+    if (!step || step->targetData.type != BuildGuideTargetType::Building) return nullptr;
+    const auto kind = static_cast<BuildingType>(step->targetData.id);
+    reason = ReasonToPointAt(kind);
+    const BuildingManager* manager = BuildingManager::Existing();
+    return manager ? manager->FindBuildingItem(kind, 0) : nullptr;
+}
+
+// A building still to be built is shown by its build pad, one that stands by its next level.
+BeFocusedType BuildGuideSystem::ReasonToPointAt(BuildingType kind) {
+    return GetSystem<BuildingSystem>().IsBuilt(kind) ? BeFocusedType::LevelUp : BeFocusedType::Create;
+}
+
 void BuildGuideSystem::HandleGuideTargetAnim(const BuildGuideData& guideData, Action callBack) {
     if (guideData.targetData.type != BuildGuideTargetType::Building) return Invoke(callBack);
     const auto kind = static_cast<BuildingType>(guideData.targetData.id);
-    const bool isBuilt = GetSystem<BuildingSystem>().IsBuilt(kind);
-    PointAtBuilding(kind, isBuilt ? BeFocusedType::LevelUp : BeFocusedType::Create, std::move(callBack));
+    PointAtBuilding(kind, ReasonToPointAt(kind), std::move(callBack));
 }
 
 void BuildGuideSystem::PointAtBuilding(BuildingType kind, BeFocusedType reason, Action callBack) {

@@ -18,6 +18,8 @@ public:
 
     /// Null once the guide is finished.
     const BuildGuideData* GetNowGuideData() const;
+    /// The building that the step shown last pointed at, and the reason to show it by; null when it pointed at none.
+    BuildingBase* GetShownTarget(BeFocusedType& reason) const;
     static bool CheckGuideTrigger(const BuildGuideData& guideData);
     /// Shows the next step if it is due, and says whether it did. `callBack` runs once: now if nothing is due, else
     /// when the last of the due steps is done.
@@ -29,6 +31,9 @@ public:
     static void PointAtBuilding(BuildingType kind, BeFocusedType reason, Action callBack = {});
 
     PersistenceData<int> GuideID; // the next step; one counts as passed from the moment it shows
+
+private:
+    static BeFocusedType ReasonToPointAt(BuildingType kind);
 };
 
 } // namespace kelp

@@ -1,11 +1,14 @@
+#include "core/save/PersistenceData.h"
 #include "engine/canvas/Pointer.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/UiRect.h"
+#include "home/actor/BuildActorSystem.h"
 #include "home/buildings/BuildingBase.h"
 #include "home/buildings/BuildingManager.h"
 #include "home/cameras/CameraAnimManager.h"
 #include "home/cameras/OrbitCamera.h"
 #include "home/joystick/JoystickSystem.h"
+#include "home/zones/BuildingDeliveryArea.h"
 #include "pilots/RoverPilot.h"
 #include "support/HomeSceneTest.h"
 
@@ -116,6 +119,22 @@ protected:
         return room.Contains(box.Min()) && room.Contains(box.Max());
     }
 
+    /// Below the counters, above the goal line, and under none of the side menus' buttons that are shown.
+    static bool IsClearOfTheDisplay(const Rect& box) {
+        const Rect band = Rect::FromCorners({0, BoxOf("TaskLine").Max().y},
+                                            {Vec2(Device::Current().screenSize).x, RoomLeftByTheDisplay().Max().y});
+        if (!Contains(band, box)) return false;
+        for (const char* button :
+             {"TaskButton", "CheckInButton", "PayRewardButton", "NoAdsButton", "ShopButton", "MechaButton"})
+            for (SceneObject* shown : Target::Path(button).Objects())
+                if (!box.Intersection(BoxOf(shown->GetTransform())).IsEmpty()) return false;
+        return true;
+    }
+    static bool IsClearOfTheDisplay(Vec3 mapPoint) {
+        const Vec2 seen = Camera::Main()->WorldToScreen(mapPoint);
+        return IsClearOfTheDisplay(Rect{seen.x, seen.y, 0, 0});
+    }
+
     /// A shot of the guide, a task or research, at a pad or card that is shown.
     void ExpectPointedAtInTheRoom(BuildingBase& building, BeFocusedType reason, const Rect& room) {
         const Transform* point = building.GetBeFocusedPoint(reason);
@@ -170,6 +189,56 @@ TEST_F(FramingTest, AShotFramesItsPadAndCardInTheRoomThatTheDisplayLeaves) {
             if (kind >= MuBao) Preset(kind, 1).levelMax = 5;
         Start();
         ExpectEveryShotFramedInTheRoom();
+        driver.Quit();
+    }
+}
+
+// The guide has pointed at the lab's pad, and then at its research card; the rover stands where the guide sends it for
+// crystal, at the well's output, from where that pad lies at the left edge of the view.
+TEST_F(FramingTest, TheViewBehindTheRoverKeepsTheGuidesLastPadAndCardClearOfTheDisplay) {
+    using enum BuildingType;
+    const std::vector<std::tuple<std::vector<BuildingType>, int, BeFocusedType>> cases = {
+        {{MuBao, KeJing}, 4, BeFocusedType::Create},
+        {{MuBao, KeJing, KeYanSuo}, 5, BeFocusedType::LevelUp},
+    };
+    for (const auto& [built, shownStep, reason] : cases) {
+        SCOPED_TRACE(Format("after step {0}", shownStep));
+        for (const BuildingType kind : built) Preset(kind, 1).levelMax = 5;
+        PersistenceData<int>("BuildGuideSystem_GuideID").SetValue(shownStep + 1);
+        Start();
+        ASSERT_TRUE(driver.PlayUntil(RoverPilot::CanSteer, 5));
+        RoverPilot(driver).DriveTo({3.2f, -0.6f});
+        const BuildingBase& lab = *BuildingManager::Instance().FindBuildingItem(KeYanSuo, 0);
+        for (const Vec2Int& screen : {Vec2Int(540, 960), Vec2Int(450, 1000), Vec2Int(720, 960)}) {
+            SCOPED_TRACE(Format("on {0}x{1}", screen.x, screen.y));
+            Device::Current().screenSize = screen;
+            driver.Play(3);
+            EXPECT_TRUE(IsClearOfTheDisplay(lab.GetBeFocusedPoint(reason)->Position()));
+            EXPECT_TRUE(IsClearOfTheDisplay(BoxOf(*lab.GetBeFocusedData(reason)->beFocusedShowAnimTran)));
+            EXPECT_TRUE(RoomLeftByTheDisplay().Contains(
+                Camera::Main()->WorldToScreen(GetSystem<BuildActorSystem>().GetActorPos())));
+        }
+        driver.Quit();
+    }
+}
+
+// The guide has pointed at the lab's research; once it is paid, the camera shows the first solar panel's pad, while the
+// lab's card turns to what the next step waits for.
+TEST_F(FramingTest, TheShotAtTheFirstPanelKeepsTheLabsCardClearOfTheDisplayToo) {
+    using enum BuildingType;
+    for (const Vec2Int& screen : {Vec2Int(540, 960), Vec2Int(450, 1000), Vec2Int(720, 960)}) {
+        SCOPED_TRACE(Format("on {0}x{1}", screen.x, screen.y));
+        for (const BuildingType kind : {MuBao, KeJing, KeYanSuo}) Preset(kind, 1).levelMax = 5;
+        PersistenceData<int>("BuildGuideSystem_GuideID").SetValue(6);
+        PersistenceData<int>("ADSystem_showAutoInsertADCount").SetValue(1); // which shows No Ads
+        Device::Current().screenSize = screen;
+        Start();
+        ASSERT_TRUE(driver.PlayUntil(RoverPilot::CanSteer, 5));
+        Pay(Place("ResearchLab/ResearchZone").Get<BuildingDeliveryArea>());
+        driver.Play(1.05);
+        EXPECT_TRUE(IsClearOfTheDisplay(Place("SolarPanel0/BuildZone").GetTransform().Position()));
+        EXPECT_TRUE(IsClearOfTheDisplay(BoxOf("SolarPanel0/BuildZone/Card")));
+        EXPECT_TRUE(IsClearOfTheDisplay(BoxOf("ResearchLab/ResearchLock/Card")));
         driver.Quit();
     }
 }

@@ -1,5 +1,6 @@
 #include "core/app/App.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Pointer.h"
 #include "engine/canvas/Text.h"
 #include "engine/render/Camera.h"
 #include "engine/render/pictures/Picture.h"
@@ -37,7 +38,8 @@ TEST_F(PanelTest, ANeedPanelFitsItsEntriesAndFollowsItsPoint) {
 }
 
 // The card is tinted a colour that nothing else on the screen has, and laid where the control is. Where the control
-// is opaque, the picture must be the same with and without the card.
+// is, the picture must be the same with and without the card: nothing of it shows through an icon, nor through the
+// plates that the counters, the menu buttons and the goal line stand on, beside their icons and words.
 TEST_F(PanelTest, ACardPassesUnderTheHomeDisplayAndUnderAnOpenScreen) {
     Start();
     driver.Play(1);
@@ -45,9 +47,8 @@ TEST_F(PanelTest, ACardPassesUnderTheHomeDisplayAndUnderAnOpenScreen) {
     panel.SetEnabled(false); // it stays where it is laid
     Transform& card = panel.GetPanelTran();
     card.Object().Get<Image>().color = {1, 0, 1, 1};
-    const auto isSeenAt = [&](const Target& spot) {
+    const auto isSeenAt = [&](Vec2 point) {
         constexpr float PanelsPlane = 10; // in front of the panels' camera
-        const Vec2 point = spot.Position();
         card.SetPosition(BuildingUICamera::Instance().Camera->ScreenToWorld({point, PanelsPlane}));
         const auto pixel = [&] {
             const Picture shot = driver.Photograph();
@@ -59,14 +60,26 @@ TEST_F(PanelTest, ACardPassesUnderTheHomeDisplayAndUnderAnOpenScreen) {
         card.Object().SetActive(true);
         return withCard != withoutCard;
     };
-    EXPECT_TRUE(isSeenAt(Target::Point({0.5f, 0.6f}))); // on open ground
-    EXPECT_FALSE(isSeenAt(Target::Path("TaskButton/Icon")));
-    EXPECT_FALSE(isSeenAt(Target::Path("Hud/Crystal/Icon")));
-    EXPECT_FALSE(isSeenAt(Target::Path("CoinBar/Icon")));
+    // In fractions of the object's rectangle from its bottom left.
+    const auto spotOf = [](const std::string& path, Vec2 fractions) {
+        const Rect box = ScreenRectOf(*Target::Path(path).Objects().at(0)->GetTransform().AsRect());
+        return box.Min() + fractions * Vec2(box.width, box.height);
+    };
+    EXPECT_TRUE(isSeenAt(Target::Point({0.5f, 0.6f}).Position())); // on open ground
+    for (const char* icon : {"TaskButton/Icon", "Hud/Crystal/Icon", "CoinBar/Icon"}) {
+        SCOPED_TRACE(icon);
+        EXPECT_FALSE(isSeenAt(Target::Path(icon).Position()));
+    }
+    for (const auto& [plate, spot] : {std::pair("TaskButton/Plate", Vec2(0.08f, 0.5f)),
+                                      {"Hud/Crystal/Plate", {0.92f, 0.5f}},
+                                      {"TaskLine/NextTask", {0.5f, 0.04f}}}) {
+        SCOPED_TRACE(plate);
+        EXPECT_FALSE(isSeenAt(spotOf(plate, spot)));
+    }
 
     driver.Tap(Target::Path("TaskButton"));
     driver.Play(1);
-    EXPECT_FALSE(isSeenAt(Target::Path("TaskDialog/Ribbon")));
+    EXPECT_FALSE(isSeenAt(Target::Path("TaskDialog/Ribbon").Position()));
 }
 
 using CounterTest = EngineTest;
