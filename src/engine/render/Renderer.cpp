@@ -7,6 +7,7 @@
 #include "engine/device/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SmoothMotion.h"
+#include "engine/render/gl/EdgeSmoothing.h"
 #include "engine/render/gl/FlatPass.h"
 #include "engine/render/gl/ModelPass.h"
 #include "engine/scene/Engine.h"
@@ -14,7 +15,6 @@
 namespace kelp {
 namespace {
 
-constexpr int EdgeSamples = 4;
 constexpr GLuint WindowFramebuffer = 0;
 
 std::vector<const Camera*> CamerasByDepth() {
@@ -42,8 +42,8 @@ void ClearColor(Color color) {
 struct Renderer::Graphics {
     void BeginFrame(Vec2Int pixels) {
         if (!frame || frame->Size() != pixels) {
-            frame.emplace(pixels, 0);
-            smoothFrame.reset();
+            frame.emplace(pixels);
+            sharpFrame.reset();
         }
         // Debug windows or an earlier run may have left anything here.
         glActiveTexture(GL_TEXTURE0);
@@ -61,20 +61,21 @@ struct Renderer::Graphics {
         // Only models have hard edges. Smoothing them replaces the whole picture, so the camera must be one that
         // clears.
         const bool smooth = hasModels && camera.clear;
-        if (smooth && !smoothFrame) smoothFrame.emplace(frame->Size(), EdgeSamples);
-        (smooth ? smoothFrame : frame)->Bind();
+        if (smooth && !sharpFrame) sharpFrame.emplace(frame->Size(), true);
+        (smooth ? sharpFrame : frame)->Bind();
         if (camera.clear) ClearColor(camera.clearColor);
         if (hasModels) {
             glClear(GL_DEPTH_BUFFER_BIT);
             models.Draw(view, stats);
         }
         flat.Draw(view, hasModels, stats);
-        if (smooth) smoothFrame->CopyTo(frame->Id());
+        if (smooth) edges.Draw(*sharpFrame, *frame);
     }
 
     FlatPass flat;
     ModelPass models;
-    std::optional<gl::Target> frame, smoothFrame;
+    EdgeSmoothing edges;
+    std::optional<gl::Target> frame, sharpFrame; // the latter before its edges are smoothed
 };
 
 Renderer& Renderer::Get() {

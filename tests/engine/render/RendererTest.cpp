@@ -75,6 +75,29 @@ TEST_F(RendererTest, AModelIsLitAndCastsAShadow) {
     EXPECT_EQ(InWorld(Shot(), behindCube)[1], sunnyGround);
 }
 
+TEST_F(RendererTest, TheStairsAlongAModelsEdgesAreSmoothedAndWhatLiesBetweenThemIsNot) {
+    AddFlatCamera();
+    Spawn(R"({"Light": {"shadows": false}})");
+    // Turned a little, so that its top edge climbs one pixel in about six.
+    Spawn(R"({"rotation": [0, 0, 10], "scale": [6, 6, 1], "ModelView": {"model": "Cube"}})");
+    const Picture shot = Shot();
+    const int inside = InWorld(shot, {0, 0, 0})[1];
+    ASSERT_GT(inside, 100);
+    // Up each column from the middle to where the cube ends.
+    const Vec2 middle(Camera::Main()->WorldToScreen({0, 0, 0}));
+    int columns = 0, blended = 0;
+    for (int x = int(middle.x) - 100; x <= int(middle.x) + 100; ++x, ++columns) {
+        int y = int(middle.y);
+        while (OnScreen(shot, {x, y})[1] > inside * 7 / 8) ++y;
+        const int level = OnScreen(shot, {x, y})[1];
+        blended += level > inside / 8;
+    }
+    EXPECT_GT(blended, columns / 2); // none without smoothing
+    for (const Vec3& point : {Vec3(-1, -1, 0), Vec3(1.5f, 1, 0), Vec3(0, 2.5f, 0)})
+        EXPECT_EQ(InWorld(shot, point)[1], inside) << point.x << " " << point.y;
+    EXPECT_EQ(InWorld(shot, {0, 4, 0}), Black);
+}
+
 TEST_F(RendererTest, CopiesOfAModelShareTheirCallsAndUnseenOnesAreLeftOut) {
     AddMapCamera();
     const SceneObject& cube = Spawn(R"({"ModelView": {"model": "Cube"}})");

@@ -24,9 +24,9 @@ void Attach(GLuint program, GLenum stage, std::string_view defines, std::string_
     if (!compiled) throw std::runtime_error(std::string("a shader does not compile: ") + message);
 }
 
-void Attach(const Renderbuffer& buffer, GLenum slot, GLenum format, Vec2Int size, int samples) {
+void Attach(const Renderbuffer& buffer, GLenum slot, GLenum format, Vec2Int size) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+    glRenderbufferStorage(GL_RENDERBUFFER, format, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, slot, GL_RENDERBUFFER, buffer);
 }
 
@@ -46,12 +46,18 @@ Program::Program(std::string_view vertexSource, std::string_view fragmentSource,
     throw std::runtime_error(std::string("a shader does not link: ") + message);
 }
 
-Target::Target(Vec2Int pixels, int samples) : size(pixels) {
-    samples = std::min(samples, Limit(GL_MAX_SAMPLES));
+Target::Target(Vec2Int pixels, bool readable) : size(pixels) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    // No alpha: software drivers blend the samples of such a buffer several times faster.
-    Attach(color, GL_COLOR_ATTACHMENT0, GL_RGB8, size, samples);
-    Attach(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
+    if (readable) {
+        colorTexture.emplace(MakeTexture(size, GL_RGBA8, GL_CLAMP_TO_EDGE));
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, *colorTexture, 0);
+    } else {
+        Attach(color, GL_COLOR_ATTACHMENT0, GL_RGB8, size);
+    }
+    // The stencil marks the pixels that smoothing changes.
+    Attach(depth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, size);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw std::runtime_error("the graphics driver refuses to draw a picture of this size");
     }

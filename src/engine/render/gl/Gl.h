@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <optional>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -49,21 +50,25 @@ private:
     GLuint id;
 };
 
-/// A colour and a depth buffer to draw into.
+/// A colour, a depth and a stencil buffer to draw into, with one sample a pixel.
 class Target {
 public:
-    Target(Vec2Int pixels, int samples);
+    /// A readable target keeps its colours in a texture, for a later pass.
+    explicit Target(Vec2Int pixels, bool readable = false);
 
     void Bind() const;
-    /// Copies the colours, blending the samples of each pixel. Framebuffer 0 is the window.
+    /// Copies the colours. Framebuffer 0 is the window.
     void CopyTo(GLuint destination) const;
     GLuint Id() const { return framebuffer; }
     Vec2Int Size() const { return size; }
+    /// The texture of a readable target, filtered to the nearest pixel; 0 for one that is not.
+    GLuint Colors() const { return colorTexture ? GLuint(*colorTexture) : 0; }
 
 private:
     Vec2Int size;
     Framebuffer framebuffer;
     Renderbuffer color, depth;
+    std::optional<Texture> colorTexture;
 };
 
 /// An empty, smoothly filtered texture, left bound.
