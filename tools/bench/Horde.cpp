@@ -28,8 +28,8 @@ constexpr int Pickups = 1000;
 constexpr Vec2 PickupDistances{6, 16}; // units: beyond the mecha's reach
 constexpr int GatheringSteps = 450;    // until the crowd has closed round the mecha
 constexpr int MeasuredSteps = 400;     // of the drawn figures
-constexpr int Rounds = 9;              // of each world, taken in turns
-constexpr int RoundSteps = 50;
+constexpr int Rounds = 9;              // of each world
+constexpr int RoundSteps = 50;         // of each world in a round, taken in turns
 // The share by which the two worlds may differ in contacts: a blast now and then scatters the fight's crowd.
 constexpr float ContactTolerance = 0.15f;
 
@@ -180,8 +180,9 @@ void SetStage(int enemies) {
 }
 
 /// A step is a whole frame of that length: enemies, bullets, mecha, physics, contacts, tweens, routines, the display
-/// and the save. The two worlds take turns by rounds, so that other work on the machine slows both alike, and each
-/// round starts with the bare world's crowd where the fight's stands.
+/// and the save. Each round starts with the bare world's crowd where the fight's stands; in it the two worlds take
+/// turns step by step, so that other work on the machine slows both alike, and neither keeps its memory in the caches
+/// from one of its steps to the next, as no step of a drawn game does.
 void CompareSteps(Driver& driver, int enemies) {
     StartInFight(driver, Level);
     SetStage(enemies);
@@ -197,11 +198,13 @@ void CompareSteps(Driver& driver, int enemies) {
     std::optional<std::pair<Census, Census>> census; // of the last round: the fight's and the bare world's
     for (int round = 0; round < Rounds; ++round) {
         bareHorde.Follow(fight);
-        const double bareMs = bare.Time(RoundSteps, [&bareHorde] { bareHorde.Step(); });
+        for (int turn = 0; turn < RoundSteps; ++turn) {
+            bare.Time(1, [&bareHorde] { bareHorde.Step(); });
+            step.Time(1, [] { Engine::Current().Frame(Time::FixedStep); });
+        }
         const Census bareCensus(bareHorde.World());
-        const double stepMs = step.Time(RoundSteps, [] { Engine::Current().Frame(Time::FixedStep); });
         CheckTwins(census.emplace(Census(fight), bareCensus).first, bareCensus);
-        ratios.push_back(stepMs / bareMs);
+        ratios.push_back(step.MedianOfLast(RoundSteps) / bare.MedianOfLast(RoundSteps));
     }
     if (!GameManager::Instance().IsPlaying()) throw std::runtime_error("the stage stood still while it was measured");
     std::ranges::sort(ratios);

@@ -20,6 +20,10 @@ public:
     double Stop() { return laps.emplace_back(Now() - started); }
     void ForgetLaps() { laps.clear(); }
     double Median() const;
+    /// Of the last that many laps.
+    double MedianOfLast(std::size_t count) const {
+        return MedianOf(std::vector(laps.end() - static_cast<std::ptrdiff_t>(count), laps.end()));
+    }
     /// Times each of that many calls as a lap, and returns the median of those alone.
     template <class Work>
     double Time(int calls, Work work) {

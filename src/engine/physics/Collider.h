@@ -69,23 +69,25 @@ private:
     bool MayHear(unsigned hooks);
     void Tell(ContactListener::Hook hook, Collider& other);
 
+    // What every step reads comes first, side by side, so that a pass over a crowd's colliders fetches few lines of
+    // each; what only a change of shape or of listeners reads comes after.
     bool isTrigger = false;
     PhysicsPlane plane = PhysicsPlane::XY;
     Vec2 offset{0};
-
     bool shapeChanged = true;
     int layer = 0;
     unsigned serial = 0; // new each time it is enabled; 0 while it is not
     unsigned tracedVersion = 0;
-    std::size_t slot = 0; // in the world's list
-    Outline outline;
-    Outline fitted; // what the fixtures were made from, in their body's space
-    Ref<Body> body; // the active one on or above its object
+    unsigned heardHooks = 0;        // by any of the listeners
+    std::size_t componentCount = 0; // the object's, when the listeners were found
+    Ref<Body> body;                 // the active one on or above its object
     std::vector<b2Fixture*> fixtures;
+    Outline outline;
+
+    std::size_t slot = 0; // in the world's list
+    Outline fitted;       // what the fixtures were made from, in their body's space
     std::vector<Listener> listeners;
-    Owner lastSearched;             // the object's last component when the listeners were found
-    std::size_t componentCount = 0; // and how many it had
-    unsigned heardHooks = 0;        // by any of them
+    Owner lastSearched; // the object's last component when the listeners were found
 };
 
 /// A disc. It stays round under an uneven scale, taking the greater one.
