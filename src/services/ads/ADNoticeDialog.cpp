@@ -110,8 +110,9 @@ void ADNoticeDialog::ClickClaim() {
     btnClaim->SetInteractable(false);
     DeactivateDirectly();
     RewardClaimHandle::ClaimReward({GoodIDs::Money, RewardCoins}, GetRewardWay::AutoInter, false, true);
+    // The player did not ask for it, and its button stands where a second tap on the claim would land.
     if (GetSystem<ADSystem>().todayShowInsertInBuildingCount.Value() % AdsPerRemovalOffer == 1)
-        GetDialog<RemoveADDialog>().Activate();
+        GetDialog<RemoveADDialog>().ActivateUnasked();
 }
 
 } // namespace kelp
