@@ -425,6 +425,8 @@ look
 keep second-copy
 if kill -0 "$second_pid" 2>/dev/null; then
     say "the second copy is still there after 5 s (a message window?): ending it"
+    # The desktop's message window is a child process of its own, which would stay on the screen without its parent.
+    for child in $(pgrep -P "$second_pid"); do kill "$child" 2>/dev/null || true; done
     kill "$second_pid" 2>/dev/null || true
 fi
 wait "$second_pid" 2>/dev/null || true

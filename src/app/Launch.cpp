@@ -6,13 +6,17 @@
 #include "app/Installation.h"
 #include "engine/audio/Speaker.h"
 #include "engine/base/Log.h"
+#include "engine/base/Resources.h"
 #include "engine/base/Strings.h"
 #include "engine/device/Desktop.h"
 #include "engine/device/Machine.h"
+#include "engine/device/SaveFile.h"
 #include "engine/device/SaveStore.h"
 #include "engine/device/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Engine.h"
+#include "ui/localization/LocalizationManager.h"
+#include "ui/localization/StringTable.h"
 
 namespace kelp {
 namespace {
@@ -74,6 +78,37 @@ void Play(const LaunchOptions& options) {
     RunFrames(engine, window, options.onFrameShown);
 }
 
+/// The language that the player chose, as far as the save can be read, or else the system's; one that has texts.
+std::string ChosenLanguage(const std::filesystem::path& dataFolder) {
+    const std::optional<SaveValue> saved =
+        dataFolder.empty() ? std::nullopt : SaveFile::Peek(dataFolder, LocalizationModel::CurrentLangSaveKey);
+    const std::string* chosen = saved ? std::get_if<std::string>(&*saved) : nullptr;
+    const std::string code = chosen ? *chosen : Machine::UserLanguageCode();
+    return !code.empty() && Resources::Exists(StringTableFile(code)) ? code : LocalizationModel::DefaultLanguageCode;
+}
+
+const char* TagOf(SaveRefusal reason) {
+    switch (reason) {
+        case SaveRefusal::DiskFull: return "launch_disk_full";
+        case SaveRefusal::CannotWrite: return "launch_cannot_write";
+        case SaveRefusal::InUse: break;
+    }
+    return "launch_in_use";
+}
+
+/// In that language, from the strings tables; in English when even they cannot be read, as without the game's data.
+std::string RefusalMessage(const LaunchOptions& options, const std::exception& error) {
+    try {
+        const Engine texts({{Installation::ContentFolder()}});
+        const StringTable table = ReadStringTable(ChosenLanguage(options.dataFolder));
+        if (const auto* refused = dynamic_cast<const SaveRefused*>(&error))
+            return Format(table.at(TagOf(refused->reason)), refused->folder.string());
+        return Format(table.at("launch_failed"), std::string(error.what()));
+    } catch (const std::exception&) {
+        return std::string("Kelpwood cannot start:\n") + error.what();
+    }
+}
+
 } // namespace
 
 void Launch(const LaunchOptions& options) {
@@ -81,7 +116,7 @@ void Launch(const LaunchOptions& options) {
         Play(options);
     } catch (const std::exception& error) {
         // Started from the desktop, the player would never see the line on stderr.
-        Window::ShowMessage("Kelpwood", std::string("Kelpwood cannot start:\n") + error.what());
+        Window::ShowMessage("Kelpwood", RefusalMessage(options, error));
         throw;
     }
 }

@@ -1,8 +1,13 @@
 #include "core/app/App.h"
 #include "core/app/RemoteControlSystem.h"
+#include "engine/base/Clock.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Text.h"
+#include "engine/device/Device.h"
 #include "engine/device/Input.h"
+#include "home/guide/BuildGuideSystem.h"
+#include "home/joystick/JoystickSystem.h"
+#include "meta/shop/offers/RemoveADDialog.h"
 #include "services/SDKManager.h"
 #include "services/ads/ADLoadingDialog.h"
 #include "services/ads/ADNoticeDialog.h"
@@ -10,6 +15,7 @@
 #include "services/ads/AdMediationManager.h"
 #include "standins/StandIns.h"
 #include "support/EngineTest.h"
+#include "support/PlayTest.h"
 #include "support/Recorders.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/localization/LocalizationManager.h"
@@ -127,8 +133,82 @@ TEST_F(AdsTest, TheNoticeWaitsUntilNoFingerIsDownAndNoOtherScreenIsOpen) {
         Play(5);
         EXPECT_FALSE(IsOpen<ADNoticeDialog>());
         busy.end();
-        Play(0.5); // a closing screen has gone
+        Play(1.5); // a closing screen has gone, and a quiet second has passed
         EXPECT_EQ(IsOpen<ADNoticeDialog>(), busy.isStillDue);
+    }
+}
+
+/// The automatic ad falls due in the home base while the player is busy there.
+class AdBreakTest : public PlayTest {
+protected:
+    void StartWatching() {
+        Engine::Current().On(Phase::Commit).Subscribe(Owner(), [this] {
+            hasNoticeOpened = hasNoticeOpened || DialogManager::Instance().IsActive<ADNoticeDialog>();
+        });
+    }
+    /// Lets its interval run out. The flying shop may land meanwhile, with a camera shot of its own.
+    static void LetTimePass() { Clock::Jump(TimeSpan::FromSeconds(300)); }
+    /// The home base asks whether it is due, as it does every five seconds.
+    static void Ask() { GetSystem<ADSystem>().CheckAutoInterInBuilding(); }
+    bool WaitForTheShotsToEnd() {
+        return driver.PlayUntil([] { return !GetSystem<JoystickSystem>().IsPaused(); }, 10);
+    }
+    /// Holds the stick for a while, to the east or the west along the road.
+    void Stroke(float east, double seconds, const std::function<void()>& meanwhile = {}) {
+        const Vec2 middle = Vec2(Device::Current().screenSize) * 0.5f;
+        driver.Press(middle);
+        driver.MoveTo(middle + Vec2(east * 100, 0), 0.3);
+        if (meanwhile) meanwhile();
+        driver.Play(seconds);
+        driver.Release();
+    }
+
+    bool hasNoticeOpened = false; // since the last look
+};
+
+// Between two strokes the player lifts the finger for a moment, and a camera shot shows what to do next: neither is a
+// pause. The ad waits for one, and the player's tap after it goes to the notice's reward.
+TEST_F(AdBreakTest, TheNoticeWaitsForAPauseInPlayAndTheTapAfterItLands) {
+    Preset("mid");
+    Do("preset bool:ADSystem_UnlockAutoAD true");
+    StartAtHome();
+    ASSERT_TRUE(DialogManager::Instance().ListActiveDialog.empty());
+    StartWatching();
+    struct Case {
+        const char* busy;
+        std::function<void()> play;
+    };
+    for (const Case& busy : {
+             Case{"two strokes of the stick, 0.2 s apart",
+                  [this] {
+                      LetTimePass();
+                      driver.Play(1.5); // the flying shop looks once a second
+                      ASSERT_TRUE(WaitForTheShotsToEnd());
+                      Stroke(1, 1.5, Ask);
+                      driver.Play(0.2);
+                      Stroke(-1, 1.5);
+                      ASSERT_FALSE(GetSystem<JoystickSystem>().IsPaused()) << "a shot";
+                  }},
+             {"the guide's camera shot of the lab",
+              [this] {
+                  BuildGuideSystem::PointAtBuilding(BuildingType::KeYanSuo, BeFocusedType::LevelUp);
+                  ASSERT_TRUE(GetSystem<JoystickSystem>().IsPaused()) << "no shot";
+                  LetTimePass();
+                  Ask();
+                  ASSERT_TRUE(WaitForTheShotsToEnd());
+              }},
+         }) {
+        SCOPED_TRACE(busy.busy);
+        hasNoticeOpened = false;
+        busy.play();
+        driver.Play(0.8);
+        EXPECT_FALSE(hasNoticeOpened);
+        driver.Play(0.4);
+        EXPECT_TRUE(DialogManager::Instance().IsActive<ADNoticeDialog>()) << "after a second's pause";
+        const int coins = App::Instance().CurrencyModel.Coin.Value();
+        Do("watch ad\ntap ADNoticeDialog/Claim");
+        EXPECT_EQ(App::Instance().CurrencyModel.Coin.Value(), coins + 3000);
+        if (DialogManager::Instance().IsActive<RemoveADDialog>()) Do("tap RemoveADDialog/Close\nwait 1");
     }
 }
 

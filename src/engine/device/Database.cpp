@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cmath>
 
 namespace kelp {
@@ -33,9 +34,10 @@ void Database::Closer::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
-Database::Database(const std::filesystem::path& file) : path(std::filesystem::absolute(file)) {
+Database::Database(const std::filesystem::path& file, bool isReadOnly) : path(std::filesystem::absolute(file)) {
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open(path.c_str(), &opened);
+    const int flags = isReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int result = sqlite3_open_v2(path.c_str(), &opened, flags, nullptr);
     handle.reset(opened);
     Check(result);
 }
@@ -74,7 +76,9 @@ void Database::Check(int result) const {
     if (result == SQLITE_OK) return;
     // The plain error is what a missing table gives.
     const bool isDamage = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
-    throw DatabaseError(path.string() + ": " + sqlite3_errstr(result), isDamage);
+    // A full disk that fails the shared memory or the log, as at the start, is only "disk I/O error".
+    const bool isFull = result == SQLITE_FULL || (handle && sqlite3_system_errno(handle.get()) == ENOSPC);
+    throw DatabaseError(path.string() + ": " + sqlite3_errstr(result), isDamage, isFull);
 }
 
 } // namespace kelp

@@ -12,15 +12,17 @@ struct sqlite3_stmt;
 namespace kelp {
 
 struct DatabaseError : std::runtime_error {
-    DatabaseError(const std::string& text, bool isDamage) : std::runtime_error(text), isDamage(isDamage) {}
+    DatabaseError(const std::string& text, bool isDamage, bool isFull)
+        : std::runtime_error(text), isDamage(isDamage), isFull(isFull) {}
     bool isDamage; // the file's content is at fault, not the disk or the permissions
+    bool isFull;   // the disk has no room left, whichever error SQLite made of that
 };
 
 /// An open SQLite file. Every failure is a DatabaseError.
 class Database {
 public:
-    /// Makes the file if there is none.
-    explicit Database(const std::filesystem::path& file);
+    /// Makes the file if there is none, unless it is only to be read.
+    explicit Database(const std::filesystem::path& file, bool isReadOnly = false);
 
     /// Runs one statement with its `?` filled in, and returns the values of all its rows in order.
     std::vector<SaveValue> Run(const std::string& sql, std::initializer_list<SaveValue> arguments = {});

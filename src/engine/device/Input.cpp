@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/base/Clock.h"
+
 namespace kelp {
 
 void Input::CancelTouches() {
@@ -27,6 +29,7 @@ void Input::BeginFrame() {
     for (Touch& touch : touches) touch.movement = Vec2(0);
     for (const TouchEvent& event : std::exchange(queuedEvents, {}))
         if (Apply(event)) events.push_back(event);
+    if (!touches.empty() || !events.empty()) lastTouchTime = Time::RealNow();
 }
 
 bool Input::Apply(const TouchEvent& event) {

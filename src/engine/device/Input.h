@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -52,6 +53,9 @@ public:
     Vec2 LastPosition() const { return lastPosition; }
     /// Where the mouse was last seen, with its button down or not.
     Vec2 HoverPosition() const { return hoverPosition; }
+    /// The real time (Time::RealNow) of the last frame in which a finger was down or lifted; -infinity before the
+    /// first touch of the run.
+    double LastTouchTime() const { return lastTouchTime; }
     float WheelNotches() const { return wheel; }
     bool WasKeyPressed(std::string_view key) const;
     bool IsKeyHeld(std::string_view key) const { return heldKeys.contains(key); }
@@ -69,6 +73,7 @@ private:
     std::string queuedText, typedText;
     Vec2 lastPosition{0};
     Vec2 hoverPosition{0};
+    double lastTouchTime = -std::numeric_limits<double>::infinity();
     float queuedWheel = 0, wheel = 0;
 };
 

@@ -25,6 +25,10 @@ std::string FirstLineOf(const char* path) {
     return std::string(Trim(line));
 }
 
+std::string_view CodeOf(std::string_view locale) {
+    return locale.substr(0, locale.find_first_of("_.:@"));
+}
+
 std::string UserLocale() {
     for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
         if (const char* value = std::getenv(variable); value && *value) return value;
@@ -86,10 +90,14 @@ std::string Machine::OwnAddress() {
 }
 
 std::string Machine::LanguageOf(std::string_view locale) {
-    const std::string_view code = locale.substr(0, locale.find_first_of("_.:@"));
+    const std::string_view code = CodeOf(locale);
     for (const auto& [known, name] : Languages)
         if (code == known) return name;
     return "English";
+}
+
+std::string Machine::UserLanguageCode() {
+    return std::string(CodeOf(UserLocale()));
 }
 
 } // namespace kelp

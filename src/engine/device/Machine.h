@@ -15,6 +15,8 @@ public:
     static std::string OwnAddress();
     /// The English name of the language of a locale such as "zh_CN.UTF-8"; "English" for one it does not know.
     static std::string LanguageOf(std::string_view locale);
+    /// The code of the user's language, such as "zh", from the locale; empty without one.
+    static std::string UserLanguageCode();
 };
 
 } // namespace kelp

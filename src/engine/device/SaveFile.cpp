@@ -82,6 +82,16 @@ void RestoreOrCreate(const fs::path& file, const fs::path& backup) {
     });
 }
 
+std::string TextOf(SaveRefusal reason, const fs::path& folder, const std::string& detail) {
+    switch (reason) {
+        case SaveRefusal::DiskFull:
+            return "the disk is full: there is no room for the save in " + folder.string() + " (" + detail + ")";
+        case SaveRefusal::CannotWrite: return "cannot write to " + folder.string() + ": " + detail;
+        case SaveRefusal::InUse: break;
+    }
+    return "another game is already using " + folder.string();
+}
+
 } // namespace
 
 /// The system lets go of the lock however the process ends.
@@ -91,26 +101,42 @@ public:
         std::error_code error;
         fs::create_directories(folder, error);
         descriptor = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-        if (descriptor < 0 || access(folder.c_str(), W_OK) != 0)
-            Refuse("cannot write to " + folder.string() + ": " + (error ? error.message() : std::strerror(errno)));
-        if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
-            Refuse("another game is already using " + folder.string());
+        if (descriptor < 0 || access(folder.c_str(), W_OK) != 0) {
+            const bool isFull = error ? error == std::errc::no_space_on_device : errno == ENOSPC;
+            Refuse(isFull ? SaveRefusal::DiskFull : SaveRefusal::CannotWrite, folder,
+                   error ? error.message() : std::strerror(errno));
+        }
+        if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) Refuse(SaveRefusal::InUse, folder, {});
     }
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
     ~FolderLock() { close(descriptor); }
 
 private:
-    [[noreturn]] void Refuse(const std::string& reason) const {
+    [[noreturn]] void Refuse(SaveRefusal reason, const fs::path& folder, const std::string& detail) const {
         if (descriptor >= 0) close(descriptor);
-        throw std::runtime_error(reason);
+        throw SaveRefused(reason, folder, detail);
     }
 
     int descriptor = -1;
 };
 
+SaveRefused::SaveRefused(SaveRefusal reason, fs::path folder, const std::string& detail)
+    : std::runtime_error(TextOf(reason, folder, detail)), reason(reason), folder(std::move(folder)) {}
+
 SaveFile::SaveFile(const fs::path& folder) : backup(folder / BackupName), lock(std::make_unique<FolderLock>(folder)) {
-    const fs::path file = folder / FileName;
+    try {
+        Open(folder / FileName);
+    } catch (const DatabaseError& error) {
+        if (error.isDamage && !error.isFull) throw;
+        throw SaveRefused(error.isFull ? SaveRefusal::DiskFull : SaveRefusal::CannotWrite, folder, error.what());
+    } catch (const fs::filesystem_error& error) {
+        const bool isFull = error.code() == std::errc::no_space_on_device;
+        throw SaveRefused(isFull ? SaveRefusal::DiskFull : SaveRefusal::CannotWrite, folder, error.what());
+    }
+}
+
+void SaveFile::Open(const fs::path& file) {
     SetAsideIfDamaged(file);
     const bool isSound = fs::exists(file);
     if (!isSound) RestoreOrCreate(file, backup);
@@ -122,6 +148,20 @@ SaveFile::SaveFile(const fs::path& folder) : backup(folder / BackupName), lock(s
 }
 
 SaveFile::~SaveFile() = default;
+
+std::optional<SaveValue> SaveFile::Peek(const fs::path& folder, const std::string& key) {
+    for (const char* name : {FileName, BackupName}) {
+        try {
+            if (!fs::exists(folder / name)) continue;
+            Database database(folder / name, /*isReadOnly=*/true);
+            const std::vector<SaveValue> found = database.Run("SELECT value FROM saved WHERE key = ?", {key});
+            return found.empty() ? std::nullopt : std::optional(found.front());
+        } catch (const std::exception&) {
+            // as on a full disk, where the save's shared memory cannot grow: the backup keeps no log
+        }
+    }
+    return std::nullopt;
+}
 
 void SaveFile::BackUp(const fs::path& backup) {
     ReplaceWhole(backup,

@@ -5,8 +5,10 @@
 #include "core/helpers/Layers.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
+#include "engine/device/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Animator.h"
+#include "home/joystick/JoystickSystem.h"
 #include "meta/shop/offers/RemoveADDialog.h"
 #include "services/ads/ADSystem.h"
 #include "ui/dialogs/DialogManager.h"
@@ -18,6 +20,10 @@ KELP_COMPONENT(ADNoticeDialog);
 namespace {
 
 constexpr float NoticeSeconds = 2.5f;
+// How long the player must have left the game alone before the notice opens. A player who steers lifts the finger for
+// a few tenths of a second between strokes, and taps in a row (a double tap, one claim after another) come less than
+// half a second apart; a second is well past both, and still nothing beside an interval of minutes.
+constexpr double QuietSeconds = 1;
 constexpr int RewardCoins = 3000;     // the screen's template shows this number
 constexpr int AdsPerRemovalOffer = 3; // it follows the day's first, fourth, seventh...
 
@@ -27,6 +33,12 @@ bool IsAllowed() {
 
 bool IsInFight() {
     return Scene::Current().Name() == Scenes::MAIN;
+}
+
+/// A screen is open or hiding, or the camera is away on a shot that shows the player a pad or a card (the stick is
+/// locked for as long as a shot lasts).
+bool IsSomethingShown() {
+    return !DialogManager::Instance().IsPlayerIdle() || GetSystem<JoystickSystem>().IsPaused();
 }
 
 } // namespace
@@ -41,7 +53,11 @@ void ADNoticeDialog::ShowIfAllowed() {
 }
 
 Routine ADNoticeDialog::ShowAtNextPause(DateTime timerStart) {
-    while (!DialogManager::Instance().IsPlayerIdle()) {
+    double shownUntil = -std::numeric_limits<double>::infinity(); // the real time at which something last was
+    for (;;) {
+        if (IsSomethingShown()) shownUntil = Time::RealNow();
+        const double busyUntil = std::max(shownUntil, Input::Current().LastTouchTime());
+        if (Input::Current().Touches().empty() && Time::RealNow() - busyUntil >= QuietSeconds) break;
         co_yield Wait::Frame();
         if (IsInFight() || GetSystem<ADSystem>().LastShowInsertInBuildingTime() != timerStart) co_return;
     }
@@ -94,8 +110,9 @@ void ADNoticeDialog::ClickClaim() {
     btnClaim->SetInteractable(false);
     DeactivateDirectly();
     RewardClaimHandle::ClaimReward({GoodIDs::Money, RewardCoins}, GetRewardWay::AutoInter, false, true);
+    // The player did not ask for it, and its button stands where a second tap on the claim would land.
     if (GetSystem<ADSystem>().todayShowInsertInBuildingCount.Value() % AdsPerRemovalOffer == 1)
-        GetDialog<RemoveADDialog>().Activate();
+        GetDialog<RemoveADDialog>().ActivateUnasked();
 }
 
 } // namespace kelp

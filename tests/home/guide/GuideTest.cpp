@@ -1,4 +1,6 @@
 #include "core/app/App.h"
+#include "drive/Target.h"
+#include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
 #include "engine/render/LineView.h"
 #include "engine/scene/Scene.h"
@@ -15,6 +17,8 @@
 #include "home/research/TechSystem.h"
 #include "home/robots/RobotSystem.h"
 #include "meta/checkin/CheckInSystem.h"
+#include "services/ads/ADNoticeDialog.h"
+#include "services/ads/ADSystem.h"
 #include "services/rating/RatingSystem.h"
 #include "support/PlayTest.h"
 #include "support/UnaskedScreens.h"
@@ -121,6 +125,13 @@ TEST_F(GuideTest, WhatOpensByItselfWhileTheRoverIsDrivenWaitsForTheFingerToLift)
               "wait until hidden GiftPackDialog within 1"},
              {"the rating prompt", [] { GetSystem<RatingSystem>().CheckAndShowRating(); }, "RatingStarDialog/Close",
               "wait until hidden RatingStarDialog within 1"},
+             {"the offer to remove ads, after the reward of an ad break",
+              [] {
+                  GetSystem<ADSystem>().todayShowInsertInBuildingCount.SetValue(1);
+                  GetDialog<ADNoticeDialog>().ShowForReward();
+                  Target::Path("ADNoticeDialog/Claim").Objects().at(0)->Get<Button>().OnClick.Raise();
+              },
+              "RemoveADDialog/Buy", "pay not\ntap RemoveADDialog/Close\nwait until hidden RemoveADDialog within 1"},
              {"the hint after a lost mission", // the check-in and the rating prompt have been shown today
               [this] {
                   GetSystem<BuildGuideSystem>().GuideID.SetValue(12); // past the steps left due above
