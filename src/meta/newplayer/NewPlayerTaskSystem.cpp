@@ -112,7 +112,7 @@ std::string NewPlayerTaskSystem::GetProgressText(const NewPlayerTaskData& task) 
     int now = 0;
     int max = 0;
     GetTaskProgress(task, now, max);
-    return Format("{0}/{1}", std::min(now, max), max); // "63/25" would read as a miscount
+    return Format("{0}/{1}", now, max);
 }
 
 NewPlayerTaskSystem::Tasks NewPlayerTaskSystem::TasksIn(std::initializer_list<NewPlayerTaskStatus> statuses) const {

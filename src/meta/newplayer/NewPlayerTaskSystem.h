@@ -19,8 +19,7 @@ public:
     static bool CheckTaskFinishStatus(const NewPlayerTaskData& task);
     /// Of the last finish condition. It may pass 1.
     static float GetTaskProgress(const NewPlayerTaskData& task, int& nowValue, int& maxValue);
-    /// The same as both numbers, "6/25", for the list and for the line on the home display alike; a goal done over
-    /// and above shows its amount, "25/25".
+    /// The same as both numbers, "6/25", for the list and for the line on the home display alike.
     static std::string GetProgressText(const NewPlayerTaskData& task);
 
     // In table order.
