@@ -9,6 +9,7 @@
 #include "home/buildings/BuildingBase.h"
 #include "home/display/DisplayRoom.h"
 #include "home/guide/BuildGuideSystem.h"
+#include "meta/newplayer/NewPlayerTaskSystem.h"
 
 namespace kelp {
 namespace {
@@ -93,6 +94,17 @@ std::optional<Vec2> LeastClearingShift(const DisplayRoom& display, const Rect& w
     return best;
 }
 
+/// What the player is asked to do next: the building that the goal line's goal names, else the one that the guide
+/// pointed at last. A goal that is done, and waits for its claim, leaves nothing to show.
+const BuildingBase* FavouredTarget(BeFocusedType& reason) {
+    const NewPlayerTaskSystem& line = GetSystem<NewPlayerTaskSystem>();
+    const NewPlayerTaskData* goal = line.GetNowTaskData();
+    if (goal && line.GetTaskStatus(*goal) == NewPlayerTaskStatus::Finish) return nullptr;
+    if (const std::optional<BuildingType> place = goal ? NewPlayerTaskSystem::FindPlaceToDo(*goal) : std::nullopt)
+        return BuildGuideSystem::TargetToPointAt(*place, reason);
+    return GetSystem<BuildGuideSystem>().GetShownTarget(reason);
+}
+
 } // namespace
 
 GuideFraming::Subject GuideFraming::SubjectOf(const Transform& lookedAt) {
@@ -112,7 +124,7 @@ Vec3 GuideFraming::OffsetFrom(const Camera& camera, Vec3 place, const Subject& s
     const DisplayRoom* display = DisplayRoom::Existing();
     if (!display) return Vec3(0);
     BeFocusedType reason{};
-    const BuildingBase* target = GetSystem<BuildGuideSystem>().GetShownTarget(reason);
+    const BuildingBase* target = FavouredTarget(reason);
     if (!target) return Vec3(0);
     const Vec3 move = place - camera.GetTransform().Position();
     Sight wanted(camera, move);

@@ -8,8 +8,8 @@ namespace kelp {
 class Camera;
 class Transform;
 
-/// Keeps the pad that the guide pointed at last, and its card, in the room that the home display leaves, whenever they
-/// are in the window: the map camera stands off the place it would take by the offset that this gives.
+/// Keeps the pad of what the player is asked to do next, and its card, in the room that the home display leaves,
+/// whenever they are in the window: the map camera stands off the place it would take by the offset that this gives.
 class GuideFraming {
 public:
     /// What the camera is to show: a point, and the card over it when it is a pad that a building points at.
@@ -20,7 +20,7 @@ public:
     static Subject SubjectOf(const Transform& lookedAt);
 
     /// For the camera standing at `place` to look at the subject: the least move, in the plane of the view, that
-    /// brings the guide's pad and card into the room while the subject and its card stay in it. Zero when they are in
+    /// brings that pad and card into the room while the subject and its card stay in it. Zero when they are in
     /// it already, when no part of them would be in the window, and when there is no such pad. A move that cannot
     /// clear them whole goes as far as the subject allows.
     static Vec3 OffsetFrom(const Camera& camera, Vec3 place, const Subject& subject);

@@ -54,7 +54,7 @@ private:
 
     const Camera* regularCamera = nullptr; // on the same object
     Vec3 focusPoint{0};
-    Vec3 framing{0}; // how far the camera stands off its place, across the view, to show what the guide pointed at
+    Vec3 framing{0}; // how far the camera stands off its place, across the view, to show what is to be done next
 };
 
 } // namespace kelp

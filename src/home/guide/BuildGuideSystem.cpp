@@ -45,7 +45,10 @@ bool BuildGuideSystem::CheckGuide(Action callBack) {
 BuildingBase* BuildGuideSystem::GetShownTarget(BeFocusedType& reason) const {
     const BuildGuideData* step = BuildGuideConfig::Instance().GetConfigByID(GuideID.Value() - 1);
     if (!step || step->targetData.type != BuildGuideTargetType::Building) return nullptr;
-    const auto kind = static_cast<BuildingType>(step->targetData.id);
+    return TargetToPointAt(static_cast<BuildingType>(step->targetData.id), reason);
+}
+
+BuildingBase* BuildGuideSystem::TargetToPointAt(BuildingType kind, BeFocusedType& reason) {
     reason = ReasonToPointAt(kind);
     const BuildingManager* manager = BuildingManager::Existing();
     return manager ? manager->FindBuildingItem(kind, 0) : nullptr;

@@ -20,6 +20,8 @@ public:
     const BuildGuideData* GetNowGuideData() const;
     /// The building that the step shown last pointed at, and the reason to show it by; null when it pointed at none.
     BuildingBase* GetShownTarget(BeFocusedType& reason) const;
+    /// Building 0 of the kind on the home map, if it is there, and the reason to show it by.
+    static BuildingBase* TargetToPointAt(BuildingType kind, BeFocusedType& reason);
     static bool CheckGuideTrigger(const BuildGuideData& guideData);
     /// Shows the next step if it is due, and says whether it did. `callBack` runs once: now if nothing is due, else
     /// when the last of the due steps is done.

@@ -23,17 +23,14 @@ void NewPlayerTaskMainUIEntry::OnFrame() {
 
 void NewPlayerTaskMainUIEntry::RefreshUI() {
     const NewPlayerTaskSystem& line = GetSystem<NewPlayerTaskSystem>();
-    const NewPlayerTaskSystem::Tasks open = line.GetUnlockTaskDatas();
-    const NewPlayerTaskSystem::Tasks finished = line.GetFinishTaskDatas();
-    const bool hasTask = !open.empty() || !finished.empty();
-    newPlayerTaskEntryObj->SetActive(hasTask);
-    redPointObj->SetActive(!finished.empty());
-    if (!hasTask) return;
+    const NewPlayerTaskData* nowTaskData = line.GetNowTaskData();
+    newPlayerTaskEntryObj->SetActive(nowTaskData != nullptr);
+    redPointObj->SetActive(!line.GetFinishTaskDatas().empty());
+    if (!nowTaskData) return;
 
-    const bool isFinished = open.empty();
-    const NewPlayerTaskData& nowTaskData = isFinished ? *finished.front() : *open.front();
-    textDes->SetText(LocalizationManager::GetTextByTag(nowTaskData.desTag));
-    textProgress->SetText(NewPlayerTaskSystem::GetProgressText(nowTaskData));
+    const bool isFinished = line.GetTaskStatus(*nowTaskData) == NewPlayerTaskStatus::Finish;
+    textDes->SetText(LocalizationManager::GetTextByTag(nowTaskData->desTag));
+    textProgress->SetText(NewPlayerTaskSystem::GetProgressText(*nowTaskData));
     for (const Ref<SceneObject>& object : showObjs) object->SetActive(!isFinished);
     for (const Ref<SceneObject>& object : finishedObjs) object->SetActive(isFinished);
 }

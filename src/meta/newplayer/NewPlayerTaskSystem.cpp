@@ -115,6 +115,24 @@ std::string NewPlayerTaskSystem::GetProgressText(const NewPlayerTaskData& task) 
     return Format("{0}/{1}", now, max);
 }
 
+const NewPlayerTaskData* NewPlayerTaskSystem::GetNowTaskData() const {
+    const NewPlayerTaskData* finished = nullptr;
+    for (const NewPlayerTaskData& task : NewPlayerTaskConfig::Instance().All()) {
+        const NewPlayerTaskStatus status = GetTaskStatus(task);
+        if (status == NewPlayerTaskStatus::Unlock) return &task;
+        if (status == NewPlayerTaskStatus::Finish && !finished) finished = &task;
+    }
+    return finished;
+}
+
+std::optional<BuildingType> NewPlayerTaskSystem::FindPlaceToDo(const NewPlayerTaskData& task) {
+    const auto left = std::ranges::find_if_not(task.newPlayerTaskFinishDatas, &Progress::holds, FinishProgress);
+    if (left == task.newPlayerTaskFinishDatas.end()) return std::nullopt;
+    if (left->targetType == Target::Building) return static_cast<BuildingType>(left->id);
+    if (left->targetType == Target::Tech) return BuildingType::KeYanSuo;
+    return std::nullopt;
+}
+
 NewPlayerTaskSystem::Tasks NewPlayerTaskSystem::TasksIn(std::initializer_list<NewPlayerTaskStatus> statuses) const {
     Tasks tasks;
     for (const NewPlayerTaskData& task : NewPlayerTaskConfig::Instance().All())

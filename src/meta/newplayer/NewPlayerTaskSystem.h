@@ -2,6 +2,7 @@
 
 #include "core/app/KelpSystem.h"
 #include "core/save/PersistenceData.h"
+#include "home/buildings/BuildingType.h"
 #include "meta/newplayer/NewPlayerTaskConfig.h"
 
 namespace kelp {
@@ -26,6 +27,11 @@ public:
     Tasks GetCanShowTaskDatas() const { return TasksIn({NewPlayerTaskStatus::Unlock, NewPlayerTaskStatus::Finish}); }
     Tasks GetUnlockTaskDatas() const { return TasksIn({NewPlayerTaskStatus::Unlock}); }
     Tasks GetFinishTaskDatas() const { return TasksIn({NewPlayerTaskStatus::Finish}); }
+    /// The goal that the home display's line shows: the first open task, else the first that waits for its claim.
+    const NewPlayerTaskData* GetNowTaskData() const;
+    /// The building at which the player is to do what is left of the task: that of the first finish condition that
+    /// does not hold yet, when it is a building's level or research, which is done at the lab.
+    static std::optional<BuildingType> FindPlaceToDo(const NewPlayerTaskData& task);
 
     /// Pays a task once. The screen offers only finished ones.
     void HandleClaimTaskReward(const NewPlayerTaskData& task, bool isDouble);

@@ -243,5 +243,30 @@ TEST_F(FramingTest, TheShotAtTheFirstPanelKeepsTheLabsCardClearOfTheDisplayToo) 
     }
 }
 
+// The guide's last step pointed at the lab's research. Once it is done the goal line asks for the first solar panel,
+// and the view behind the rover, still at the lab, keeps that panel's pad in sight in place of the lab's card.
+TEST_F(FramingTest, TheViewBehindTheRoverKeepsThePadOfTheGoalLinesGoalClearOfTheDisplay) {
+    using enum BuildingType;
+    for (const BuildingType kind : {MuBao, KeJing, KeYanSuo}) Preset(kind, 1).levelMax = 5;
+    PersistenceData<int>("BuildGuideSystem_GuideID").SetValue(6);
+    PersistenceData<std::string>("NewPlayerTaskSystem_ClaimTaskIDStr").SetValue(R"({"target": [1, 2, 3, 4, 5]})");
+    Start();
+    ASSERT_TRUE(driver.PlayUntil(RoverPilot::CanSteer, 5));
+    RoverPilot(driver).DriveTo(Target::Path("ResearchLab/ResearchZone"));
+    Pay(Place("ResearchLab/ResearchZone").Get<BuildingDeliveryArea>());
+    driver.Play(0.5);
+    ASSERT_TRUE(driver.PlayUntil(RoverPilot::CanSteer, 5));
+    ASSERT_FALSE(Target::Label("Build a Solar Panel").Objects().empty());
+    for (const Vec2Int& screen : {Vec2Int(540, 960), Vec2Int(450, 1000), Vec2Int(720, 960)}) {
+        SCOPED_TRACE(Format("on {0}x{1}", screen.x, screen.y));
+        Device::Current().screenSize = screen;
+        driver.Play(3);
+        EXPECT_TRUE(IsClearOfTheDisplay(Place("SolarPanel0/BuildZone").GetTransform().Position()));
+        EXPECT_TRUE(IsClearOfTheDisplay(BoxOf("SolarPanel0/BuildZone/Card")));
+        EXPECT_TRUE(RoomLeftByTheDisplay().Contains(
+            Camera::Main()->WorldToScreen(GetSystem<BuildActorSystem>().GetActorPos())));
+    }
+}
+
 } // namespace
 } // namespace kelp
