@@ -149,6 +149,18 @@ TEST_F(PhysicsTest, WallsStopBodiesOnTheGroundAndTransformsTeleportThem) {
     EXPECT_NEAR(cart.GetTransform().Position().z, 8, 0.01);
 }
 
+// The rider's body steps before the cart's, which then carries it along: the gate must see it where it is taken.
+TEST_F(PhysicsTest, ABodyOnAMovingBodyMeetsWhereThatOneTakesIt) {
+    SceneObject& rider = Put("rider", Ball, false);
+    SceneObject& cart = Put("cart", R"("Body": {})", false);
+    rider.GetTransform().SetParent(&cart.GetTransform());
+    Put("gate", std::string(Trigger) + R"(, "position": [2.5, 0])");
+    cart.Get<Body>().SetVelocity({1 / Time::FixedStep, 0, 0}); // a unit a step
+    EXPECT_THAT(Steps(), ElementsAre());
+    EXPECT_THAT(Steps(), ElementsAre("gate meets rider"));
+    EXPECT_NEAR(rider.GetTransform().Position().x, 2, 1e-4);
+}
+
 TEST_F(PhysicsTest, ForcesImpulsesAndMovesCountWithTheMass) {
     SceneObject& ball = Put("ball", R"("Body": {"mass": 4}, "CircleCollider": {})");
     Body& body = ball.Get<Body>();
