@@ -194,6 +194,31 @@ TEST_F(RendererTest, ASpriteIsDrawnOnlyWhereItShowsWithTheSamePixels) {
     EXPECT_EQ(differing, 0);
 }
 
+TEST_F(RendererTest, ASpriteShownSmallIsDrawnAsItsRectangle) {
+    WriteContent("sprites/ring.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200">
+        <circle cx="100" cy="100" r="90" fill="none" stroke="#ffc040" stroke-width="12"/></svg>)");
+    WriteContent("sprites/disc.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200">
+        <circle cx="100" cy="100" r="96" fill="#ffc040"/></svg>)");
+    // Each triangle costs the software driver as much as a few dozen pixels, whatever it covers.
+    const struct {
+        const char* sprite;
+        float side; // on screen, in pixels
+        size_t triangles;
+    } cases[] = {
+        {"ring", 220, 16}, // without its clear middle and corners
+        {"ring", 24, 2},
+        {"disc", 200, 6}, // without its clear corners
+        {"disc", 24, 2},
+    };
+    for (const auto& each : cases) {
+        const Overlay overlay([&each](DrawList& list) {
+            list.AddSprite(Sprite(each.sprite), {Vec2(100), Vec2(100 + each.side)}, Color::White());
+        });
+        Shot();
+        EXPECT_EQ(Stats().triangles, each.triangles) << each.sprite << " " << each.side;
+    }
+}
+
 TEST_F(RendererTest, WhatIsOpaqueThroughoutIsDrawnWithoutBlendingAndTheRestBlends) {
     AddFlatCamera();
     SceneObject& ground = Spawn(R"({"SpriteView": {"sprite": "flag", "mode": "Tiled", "size": 600}})");
