@@ -268,6 +268,38 @@ TEST_F(RendererTest, DrawsAgainAfterAResizeAndARestart) {
     }
 }
 
+TEST_F(RendererTest, WithoutModelsAFrameAsLargeAsTheWindowIsDrawnStraightIntoIt) {
+    AddFlatCamera();
+    Spawn(R"({"SpriteView": {"sprite": "flag"}})");
+    const struct {
+        const char* what;
+        Vec2Int screen;
+        bool model;
+        int copies;
+    } cases[] = {
+        {"flat things only", {540, 960}, false, 0},
+        {"a screen smaller than the window", {200, 300}, false, 1},
+        {"a model", {540, 960}, true, 2}, // its smoothed edges, then the frame
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        Device::Current().screenSize = each.screen;
+        SceneObject* cube =
+            each.model ? &Spawn(R"({"position": [2, 0, 0], "ModelView": {"model": "Cube", "color": "#00ff00"}})")
+                       : nullptr;
+        const Picture shot = Shot();
+        EXPECT_EQ(Stats().copies, each.copies);
+        EXPECT_EQ(shot.width, each.screen.x);
+        EXPECT_EQ(InWorld(shot, {0, 0, 0}), Blue);
+        EXPECT_EQ(InWorld(shot, {0, 0.45f, 0}), Red);
+        if (cube) {
+            EXPECT_GT(InWorld(shot, {2, 0, 0})[1], 100);
+            cube->Destroy();
+            Frames();
+        }
+    }
+}
+
 TEST_F(RendererTest, ParticlesCatchUpWhenDrawnAndLeaveTheGamesRandomnessAlone) {
     AddFlatCamera();
     auto& particles = Spawn(R"({"Particles": {"rate": 100, "loop": true, "life": 0.5}})").Get<Particles>();
