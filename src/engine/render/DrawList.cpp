@@ -79,14 +79,19 @@ void DrawList::SetSpace(const Mat4& spaceToWorld) {
 void DrawList::AddSprite(const Sprite& sprite, const DrawBox& box, Color color) {
     const std::array<DrawVertex, 4> quad = Quad(box, color);
     if (!sprite) return AddTriangles(sprite, quad, QuadTriangles);
-    const TextureRegion& region =
-        textures.SpriteRegion(sprite, Magnification(quad, QuadTriangles, sprite.Size()), false);
-    if (!region.outline) return Emit(region, {state.flash, 0}, quad, QuadTriangles);
-    // Only what shows: in software, the clear rest of a ring or a round spark costs as much as its colours.
-    const std::span<const Vec2> shown = region.outline->Corners();
+    const float magnification = Magnification(quad, QuadTriangles, sprite.Size());
+    const TextureRegion& region = textures.SpriteRegion(sprite, magnification, false);
+    const float shownPixels = magnification * magnification * sprite.Size().x * sprite.Size().y;
+    const std::optional<PictureOutline::Shape> shape =
+        region.outline ? region.outline->CheapestAt(shownPixels) : std::nullopt;
+    if (!shape) return Emit(region, {state.flash, 0}, quad, QuadTriangles);
+    // Only what shows: in software, the clear rest of a ring or a round glow costs as much as its colours.
     std::array<DrawVertex, 16> corners;
-    for (size_t i = 0; i < shown.size(); ++i) corners[i] = {{box.min + shown[i] * box.Size(), 0}, shown[i], color};
-    Emit(region, {state.flash, 0}, std::span(corners).first(shown.size()), region.outline->Triangles());
+    for (size_t i = 0; i < shape->corners.size(); ++i) {
+        const Vec2 shown = shape->corners[i];
+        corners[i] = {{box.min + shown * box.Size(), 0}, shown, color};
+    }
+    Emit(region, {state.flash, 0}, std::span(corners).first(shape->corners.size()), shape->triangles);
 }
 
 void DrawList::AddSliced(const Sprite& sprite, const DrawBox& box, Color color, float unit) {

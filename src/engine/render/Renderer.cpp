@@ -1,11 +1,14 @@
 #include "engine/render/Renderer.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <stdexcept>
 
 #include "engine/base/RunState.h"
 #include "engine/device/Device.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ModelView.h"
 #include "engine/render/SmoothMotion.h"
 #include "engine/render/gl/EdgeSmoothing.h"
 #include "engine/render/gl/FlatPass.h"
@@ -37,13 +40,29 @@ void ClearColor(Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+/// Whether the frame can be drawn straight into the window, which spares copying it there: with no model anywhere
+/// nothing needs depths or smoothing, and the window must be as large as the screen of the run.
+bool FitsWindow(Vec2Int pixels) {
+    if (!PerRun<Roster<ModelView>>().IsEmpty()) return false;
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    Vec2Int size(0);
+    if (window) SDL_GL_GetDrawableSize(window, &size.x, &size.y);
+    return size == pixels;
+}
+
 } // namespace
 
 struct Renderer::Graphics {
     void BeginFrame(Vec2Int pixels) {
-        if (!frame || frame->Size() != pixels) {
-            frame.emplace(pixels);
-            sharpFrame.reset();
+        size = pixels;
+        if (FitsWindow(pixels)) {
+            target = WindowFramebuffer;
+        } else {
+            if (!frame || frame->Size() != pixels) {
+                frame.emplace(pixels);
+                sharpFrame.reset();
+            }
+            target = frame->Id();
         }
         // Debug windows or an earlier run may have left anything here.
         glActiveTexture(GL_TEXTURE0);
@@ -52,7 +71,12 @@ struct Renderer::Graphics {
         glDepthFunc(GL_LEQUAL);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         flat.Textures().BeginFrame();
-        frame->Bind();
+        BindTarget();
+    }
+
+    void BindTarget() const {
+        glBindFramebuffer(GL_FRAMEBUFFER, target);
+        glViewport(0, 0, size.x, size.y);
     }
 
     void Draw(const Camera& camera, DrawStats& stats) {
@@ -61,14 +85,15 @@ struct Renderer::Graphics {
         // Only models have hard edges. Smoothing them replaces the whole picture, so the camera must be one that
         // clears.
         const bool smooth = hasModels && camera.clear;
-        if (smooth && !sharpFrame) sharpFrame.emplace(frame->Size(), true);
-        (smooth ? sharpFrame : frame)->Bind();
+        if (smooth && !sharpFrame) sharpFrame.emplace(size, true);
+        smooth ? sharpFrame->Bind() : BindTarget();
         if (camera.clear) ClearColor(camera.clearColor);
         if (hasModels) {
             glClear(GL_DEPTH_BUFFER_BIT);
             models.Draw(view, stats);
         }
         flat.Draw(view, hasModels, stats);
+        // A model in view means a frame of our own: the window is drawn into only without models.
         if (smooth) edges.Draw(*sharpFrame, *frame);
     }
 
@@ -76,6 +101,8 @@ struct Renderer::Graphics {
     ModelPass models;
     EdgeSmoothing edges;
     std::optional<gl::Target> frame, sharpFrame; // the latter before its edges are smoothed
+    GLuint target = WindowFramebuffer; // what the frame is drawn into: the window, or `frame`
+    Vec2Int size{0};
 };
 
 Renderer& Renderer::Get() {
@@ -103,7 +130,10 @@ void Renderer::DrawNow() {
     graphics->flat.Draw(OverlayView(pixels), false, stats);
     if (drawDebugWindows) drawDebugWindows();
 
-    graphics->frame->CopyTo(WindowFramebuffer);
+    if (graphics->target != WindowFramebuffer) {
+        graphics->frame->CopyTo(WindowFramebuffer);
+        ++stats.copies;
+    }
 }
 
 void Renderer::Finish() const {
@@ -111,10 +141,10 @@ void Renderer::Finish() const {
 }
 
 Picture Renderer::Screenshot() const {
-    if (!graphics || !graphics->frame) throw std::logic_error("no frame has been drawn");
-    const Vec2Int size = graphics->frame->Size();
+    if (!graphics) throw std::logic_error("no frame has been drawn");
+    const Vec2Int size = graphics->size;
     Picture picture(size.x, size.y);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, graphics->frame->Id());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, graphics->target);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
     for (int y = 0; y < size.y / 2; ++y) { // GL gives the bottom row first
         std::swap_ranges(&picture.At(0, y), &picture.At(0, y) + size.x, &picture.At(0, size.y - 1 - y));

@@ -28,7 +28,7 @@ public:
     void DrawNow();
     /// Waits until the driver has really finished, for timing.
     void Finish() const;
-    /// The last drawn frame. Throws if there was none.
+    /// The frame just drawn, before it is shown. Throws if there was none.
     Picture Screenshot() const;
 
     const DrawStats& Stats() const { return stats; }

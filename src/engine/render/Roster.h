@@ -35,6 +35,8 @@ public:
         ends.previous = ends.previous->next = &seat;
     }
 
+    bool IsEmpty() const { return ends.next == &ends; }
+
     /// `visit` must not make anything join or leave.
     template <class Visit>
     void ForEach(Visit visit) const {

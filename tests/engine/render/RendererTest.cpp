@@ -217,6 +217,31 @@ TEST_F(RendererTest, ASpriteIsDrawnOnlyWhereItShowsWithTheSamePixels) {
     EXPECT_EQ(differing, 0);
 }
 
+TEST_F(RendererTest, ASpriteShownSmallIsDrawnAsItsRectangle) {
+    WriteContent("sprites/ring.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200">
+        <circle cx="100" cy="100" r="90" fill="none" stroke="#ffc040" stroke-width="12"/></svg>)");
+    WriteContent("sprites/disc.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200">
+        <circle cx="100" cy="100" r="96" fill="#ffc040"/></svg>)");
+    // Each triangle costs the software driver as much as a few dozen pixels, whatever it covers.
+    const struct {
+        const char* sprite;
+        float side; // on screen, in pixels
+        size_t triangles;
+    } cases[] = {
+        {"ring", 220, 16}, // without its clear middle and corners
+        {"ring", 24, 2},
+        {"disc", 200, 6}, // without its clear corners
+        {"disc", 24, 2},
+    };
+    for (const auto& each : cases) {
+        const Overlay overlay([&each](DrawList& list) {
+            list.AddSprite(Sprite(each.sprite), {Vec2(100), Vec2(100 + each.side)}, Color::White());
+        });
+        Shot();
+        EXPECT_EQ(Stats().triangles, each.triangles) << each.sprite << " " << each.side;
+    }
+}
+
 TEST_F(RendererTest, WhatIsOpaqueThroughoutIsDrawnWithoutBlendingAndTheRestBlends) {
     AddFlatCamera();
     SceneObject& ground = Spawn(R"({"SpriteView": {"sprite": "flag", "mode": "Tiled", "size": 600}})");
@@ -263,6 +288,38 @@ TEST_F(RendererTest, DrawsAgainAfterAResizeAndARestart) {
         EXPECT_EQ(InWorld(shot, {0, 0, 0}), Blue);
         EXPECT_GT(InWorld(shot, {2, 0, 0})[1], 100);
         Restart();
+    }
+}
+
+TEST_F(RendererTest, WithoutModelsAFrameAsLargeAsTheWindowIsDrawnStraightIntoIt) {
+    AddFlatCamera();
+    Spawn(R"({"SpriteView": {"sprite": "flag"}})");
+    const struct {
+        const char* what;
+        Vec2Int screen;
+        bool model;
+        int copies;
+    } cases[] = {
+        {"flat things only", {540, 960}, false, 0},
+        {"a screen smaller than the window", {200, 300}, false, 1},
+        {"a model", {540, 960}, true, 2}, // its smoothed edges, then the frame
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        Device::Current().screenSize = each.screen;
+        SceneObject* cube =
+            each.model ? &Spawn(R"({"position": [2, 0, 0], "ModelView": {"model": "Cube", "color": "#00ff00"}})")
+                       : nullptr;
+        const Picture shot = Shot();
+        EXPECT_EQ(Stats().copies, each.copies);
+        EXPECT_EQ(shot.width, each.screen.x);
+        EXPECT_EQ(InWorld(shot, {0, 0, 0}), Blue);
+        EXPECT_EQ(InWorld(shot, {0, 0.45f, 0}), Red);
+        if (cube) {
+            EXPECT_GT(InWorld(shot, {2, 0, 0})[1], 100);
+            cube->Destroy();
+            Frames();
+        }
     }
 }
 

@@ -11,6 +11,9 @@ constexpr float MostShareShown = 0.85f; // a rectangle is two triangles, an outl
 constexpr int LeastSide = 8;            // pixels; smaller pictures cost next to nothing
 constexpr float FilterReach = 1;        // pixels: smooth filtering mixes in the neighbours of a pixel's centre
 constexpr float LeastHole = 4;          // pixels, from the centre to the hole's sides
+// What a software driver spends on a triangle, in pixels of blended sprite: it shades again each 4x4 block that an
+// edge crosses.
+constexpr float PixelsPerTriangle = 64;
 // How far, in the octagon's measure, filtering carries a pixel from its middle.
 constexpr float PixelReach = (FilterReach + 0.5f) * std::numbers::sqrt2_v<float>;
 
@@ -18,6 +21,7 @@ constexpr float PixelReach = (FilterReach + 0.5f) * std::numbers::sqrt2_v<float>
 constexpr std::array<Vec2, 8> Sides{Vec2(1, 0),  Vec2(1, 1),   Vec2(0, 1),  Vec2(-1, 1),
                                     Vec2(-1, 0), Vec2(-1, -1), Vec2(0, -1), Vec2(1, -1)};
 
+constexpr uint32_t QuadTriangles[] = {0, 1, 2, 0, 2, 3};
 constexpr uint32_t FanTriangles[] = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 5, 6, 0, 6, 7};
 constexpr auto RingTriangles = [] {
     std::array<uint32_t, 48> triangles{};
@@ -92,6 +96,16 @@ std::span<const uint32_t> PictureOutline::Triangles() const {
 
 float PictureOutline::ShareShown() const {
     return Area(outer) - (holed ? Area(inner) : 0);
+}
+
+std::optional<PictureOutline::Shape> PictureOutline::CheapestAt(float shownPixels) const {
+    const auto cost = [shownPixels](float share, std::span<const uint32_t> triangles) {
+        return share * shownPixels + float(triangles.size() / 3) * PixelsPerTriangle;
+    };
+    const float whole = cost(1, QuadTriangles), filled = cost(Area(outer), FanTriangles);
+    if (holed && cost(ShareShown(), RingTriangles) < std::min(whole, filled)) return Shape{Corners(), RingTriangles};
+    if (filled < whole) return Shape{std::span(outer), FanTriangles};
+    return std::nullopt;
 }
 
 std::optional<PictureOutline> OutlineOf(const Picture& picture) {
