@@ -101,7 +101,7 @@ struct Renderer::Graphics {
     ModelPass models;
     EdgeSmoothing edges;
     std::optional<gl::Target> frame, sharpFrame; // the latter before its edges are smoothed
-    GLuint target = WindowFramebuffer; // what the frame is drawn into: the window, or `frame`
+    GLuint target = WindowFramebuffer;           // what the frame is drawn into: the window, or `frame`
     Vec2Int size{0};
 };
 

@@ -302,7 +302,7 @@ TEST_F(RendererTest, WithoutModelsAFrameAsLargeAsTheWindowIsDrawnStraightIntoIt)
     } cases[] = {
         {"flat things only", {540, 960}, false, 0},
         {"a screen smaller than the window", {200, 300}, false, 1},
-        {"a model", {540, 960}, true, 2}, // its smoothed edges, then the frame
+        {"a model", {540, 960}, true, 1}, // the frame, into which its edges were smoothed
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.what);
