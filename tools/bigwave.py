@@ -20,13 +20,16 @@ what it sees on the screen (ImageMagick's import), looking several times a secon
 It needs python3, Xvfb (unless --display), xdotool and ImageMagick. It keeps start.png, teleporter.png, a shot every
 ten seconds of the fight (fight-MMSS.png, by its own count of the fight's seconds, which stops while a screen is over
 the fight), those of the wave (wave-MMSS.png), the relive offer and the last screen (end.png), and beside them the
-game's log (game.log) and what it sent to the stand-in analytics (analytics.jsonl), which holds its frame rate. It
-exits with 0 when the fight was won, 1 when it was lost, and 2 when anything else stood in the way, with a line that
-says why.
+game's log (game.log), what it sent to the stand-in analytics (analytics.jsonl), and how often, second by second of
+the fight, the picture changed around the mecha (frames.txt: its frame rate, up to some hundred a second). It exits
+with 0 when the fight was won, 1 when it was lost, and 2 when anything else stood in the way, with a line that says
+why.
 """
 
 import argparse
+import ctypes
 import math
+import multiprocessing
 import os
 import shutil
 import subprocess
@@ -41,8 +44,6 @@ GREEN = (117, 216, 71)  # a green button: Collect, Claim, OK, Fight!, Continue
 RED = (240, 75, 79)  # a round close button
 PANEL = (38, 60, 120)  # the body of a screen's panel
 AD = (255, 200, 50)  # the band of a test ad, and the "Watch ad" buttons
-GOLD = (255, 178, 49)  # the ribbon of the win screen
-RIBBON = (243, 85, 86)  # the red ribbon of the relive offer and of the defeat
 CARD = (58, 85, 156)  # an ability card
 PAUSE = (60, 150, 240)  # the fight's pause button
 LIFE = (110, 213, 68)  # the fill of the mecha's life bar
@@ -94,7 +95,6 @@ class Look:
         height and area in pixels, seen on a grid of that step."""
         cr, cg, cb = colour
         limit = fuzz * fuzz
-        cols = (W + step - 1) // step
         mask = {}
         for y, rs, gs, bs in self.rows(step, top, bottom):
             j = (y - top) // step
@@ -117,7 +117,6 @@ class Look:
             x0, x1, y0, y1 = min(xs) * step, (max(xs) + 1) * step, top + min(ys) * step, top + (max(ys) + 1) * step
             found.append({"x": (x0 + x1) // 2, "y": (y0 + y1) // 2, "w": x1 - x0, "h": y1 - y0,
                           "area": len(cells) * step * step})
-        del cols
         found.sort(key=lambda p: -p["area"])
         return found
 
@@ -146,6 +145,56 @@ class Screen:
     def keep(self, path):
         """A screenshot of the whole display, as the players' screenshots are taken."""
         subprocess.run(["import", "-window", "root", path], check=False)
+
+
+class XImage(ctypes.Structure):
+    """The head of Xlib's image, as far as it is read here."""
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int), ("format", ctypes.c_int),
+                ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int),
+                ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int), ("depth", ctypes.c_int),
+                ("bytes_per_line", ctypes.c_int)]
+
+
+def count_frames(display, box, clock, path):
+    """Counts, second by second, how often the picture changes in that box ("x y width height" of the display) around
+    the mecha, whose legs, bullets and drones move in every frame: the game's frame rate, as far as a few hundred
+    looks a second can tell. Writes "fight-seconds frames" lines to that file. Meant for a process of its own."""
+    xlib = ctypes.CDLL("libX11.so.6")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XDefaultRootWindow.restype = ctypes.c_ulong
+    xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    xlib.XGetImage.restype = ctypes.POINTER(XImage)
+    xlib.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                               ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+    xlib.XGetSubImage.restype = ctypes.POINTER(XImage)
+    xlib.XGetSubImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                                  ctypes.c_uint, ctypes.c_ulong, ctypes.c_int, ctypes.POINTER(XImage), ctypes.c_int,
+                                  ctypes.c_int]
+    connection = xlib.XOpenDisplay(display.encode())
+    if not connection:
+        return
+    root = xlib.XDefaultRootWindow(connection)
+    x, y, w, h = box
+    all_planes, z_pixmap = 0xFFFFFFFF, 2
+    image = xlib.XGetImage(connection, root, x, y, w, h, all_planes, z_pixmap)
+    size = image.contents.bytes_per_line * h
+    before = None
+    changes = 0
+    second = time.monotonic() + 1
+    with open(path, "w") as out:
+        while True:
+            xlib.XGetSubImage(connection, root, x, y, w, h, all_planes, z_pixmap, image, 0, 0)
+            now = ctypes.string_at(image.contents.data, size)
+            if now != before:
+                changes += 1
+                before = now
+            if time.monotonic() >= second:
+                out.write("%.0f %d\n" % (clock.value, changes))
+                out.flush()
+                changes = 0
+                second += 1
+            time.sleep(0.002)
 
 
 # --- Fingers --------------------------------------------------------------------------------------------------------
@@ -258,6 +307,11 @@ def life(look):
     return full / len(range(44, 340, 4))
 
 
+def boss_up(look):
+    """Whether the boss's red life bar has taken the place of the fight's clock."""
+    return any(math.dist(look.pixel(x, 96), (244, 91, 90)) < 40 for x in (60, 100))
+
+
 def card_appeal(look, card, life_left):
     """A super form first, then a weapon, then more life when it runs low; passives last. The card's back tells the
     kind: orange for a super form, blue for a weapon, green for the rest; a red heart on it is more life."""
@@ -289,12 +343,13 @@ SAMPLE = 4  # pixels between the samples of a cell
 
 
 def survey(look, mecha):
-    """Dangers as (x, y, weight) of the cells where something is seen that is neither floor nor the mecha's own, and
-    gems as (x, y)."""
+    """Dangers as (x, y, weight) of the cells where something is seen that is neither floor nor the mecha's own, the
+    cells of the boss arena's fence as walls in the same form, and gems as (x, y)."""
     mx, my = mecha
     per_cell = (CELL // SAMPLE) ** 2
     danger = {}
     green = {}
+    wall = {}
     for y, rs, gs, bs in look.rows(SAMPLE, HUD_BOTTOM, H):
         cj = (y - HUD_BOTTOM) // CELL
         dy2 = (y - my) ** 2
@@ -305,11 +360,17 @@ def survey(look, mecha):
             lo = r if r < g else g
             if b < lo:
                 lo = b
-            if hi < 110 or hi - lo < 70:
-                continue  # the floor, its cracks and rocks, the numbers, the stick
+            if hi < 110:
+                continue  # the floor, its cracks and rocks
             x = i * SAMPLE
             if (x - mx) ** 2 + dy2 < 46 * 46:
                 continue  # the mecha
+            if b == hi and 140 <= b <= 190 and 80 <= r <= 125 and 95 <= g <= 140 and b - r >= 40:
+                key = (x // CELL, cj)
+                wall[key] = wall.get(key, 0) + 1  # the slate bolts of the fence
+                continue
+            if hi - lo < 70:
+                continue  # grey: the numbers, the stick
             if b == hi and g - r >= 25:
                 continue  # blue and cyan: the mecha's bullets, drones, lightning and shield
             key = (x // CELL, cj)
@@ -341,17 +402,20 @@ def survey(look, mecha):
                 danger[c] = danger.get(c, 0) + green[c]
     threats = [((i + 0.5) * CELL, HUD_BOTTOM + (j + 0.5) * CELL, n / per_cell)
                for (i, j), n in danger.items() if n >= 2]
-    return threats, gems
+    walls = [((i + 0.5) * CELL, HUD_BOTTOM + (j + 0.5) * CELL, n / per_cell) for (i, j), n in wall.items() if n >= 5]
+    return threats, walls, gems
 
 
 DIRECTIONS = [(math.cos(a * math.pi / 12), math.sin(a * math.pi / 12)) for a in range(24)]
 FORESIGHT = ((0.25, 1.0), (0.55, 0.8), (0.9, 0.6))  # seconds ahead, and how much each counts
 REACH = 120  # pixels within which a threat is feared
 TOUCH = 48  # pixels within which it is about to touch
+WALL_REACH = 190  # pixels within which the fence is shunned: along it the mecha is cornered
 
 
-def choose(threats, gems, mecha, heading):
-    """The best unit direction to hold the stick, or (0, 0) to stand."""
+def choose(threats, walls, gems, mecha, heading, off_middle=None):
+    """The best unit direction to hold the stick, or (0, 0) to stand. off_middle is how far, in pixels, the mecha is
+    believed to be from the middle of the boss arena, once it has closed."""
     mx, my = mecha
     # The crowd: where the weight of what is seen lies, the nearer the more.
     cx = cy = 0.0
@@ -379,8 +443,25 @@ def choose(threats, gems, mecha, heading):
         d, gx, gy = best_gem
         goal = ((gx - mx) / d, (gy - my) / d)
 
+    walls = [(x, y, w) for x, y, w in walls if math.hypot(x - mx, y - my) < 420]
+    # Inside the boss arena: away from the fence that is seen, towards the open middle.
+    inward = (0, 0)
+    if walls:
+        wx = sum(x for x, _, _ in walls) / len(walls) - mx
+        wy = sum(y for _, y, _ in walls) / len(walls) - my
+        d = math.hypot(wx, wy) or 1
+        inward = (-wx / d, -wy / d)
+    back = (0, 0)  # towards the arena's middle, the harder the further
+    if off_middle:
+        d = math.hypot(*off_middle) or 1
+        back = (-off_middle[0] / d * min(d / 250, 1.2), -off_middle[1] / d * min(d / 250, 1.2))
+
     def danger_at(px, py, seconds):
         total = 0.0
+        for x, y, w in walls:
+            gap = math.hypot(px - x, py - y)
+            if gap < WALL_REACH:
+                total += 3 * w * (1 - gap / WALL_REACH) ** 2
         for x, y, w in near:
             dx, dy = mx - x, my - y
             d = math.hypot(dx, dy) or 1
@@ -399,6 +480,8 @@ def choose(threats, gems, mecha, heading):
         for seconds, worth in FORESIGHT:
             score -= worth * danger_at(mx + u[0] * MECHA_SPEED * seconds, my + u[1] * MECHA_SPEED * seconds, seconds)
         score -= 1.2 * crowd_pull * (u[0] * crowd_dir[0] + u[1] * crowd_dir[1])
+        score += 0.8 * (u[0] * inward[0] + u[1] * inward[1])
+        score += 1.0 * (u[0] * back[0] + u[1] * back[1])
         if goal:
             score += 1.0 * (u[0] * goal[0] + u[1] * goal[1])
         score += 0.35 * (u[0] * heading[0] + u[1] * heading[1])
@@ -438,7 +521,7 @@ def main():
         os.remove(os.path.join(save, "lock"))
     os.makedirs(args.shots, exist_ok=True)
     for name in os.listdir(args.shots):
-        if name.endswith(".png") or name in ("game.log", "analytics.jsonl"):
+        if name.endswith(".png") or name in ("game.log", "analytics.jsonl", "frames.txt"):
             os.remove(os.path.join(args.shots, name))
 
     children = []
@@ -565,6 +648,12 @@ def to_the_fight(screen, finger, shots):
 
 def fight(screen, finger, shots, wave):
     say("fighting")
+    shared_clock = multiprocessing.Value("d", 0.0, lock=False)
+    box = (screen.ox + MIDDLE[0] - 60, screen.oy + MIDDLE[1] - 60, 120, 120)
+    counter = multiprocessing.get_context("fork").Process(
+        target=count_frames, daemon=True,
+        args=(os.environ["DISPLAY"], box, shared_clock, os.path.join(shots, "frames.txt")))
+    counter.start()
     deadline = time.monotonic() + 60
     while not in_fight(screen.look()):
         if time.monotonic() > deadline:
@@ -580,18 +669,30 @@ def fight(screen, finger, shots, wave):
     revived = False
     report = 0.0
     life_left = 1.0  # as last seen in the fight: a screen over it dims the bar
+    # The way the mecha has gone, in pixels, by the stick; the boss arena closes around where it stands.
+    travelled = [0.0, 0.0]
+    arena = None
     while True:
         look = screen.look()
         looks += 1
         now = time.monotonic()
         if in_fight(look):
             out = 0
-            clock += min(now - last, 0.5)
+            step = min(now - last, 0.5)
+            clock += step
             last = now
-            mecha = (MIDDLE[0] + heading[0] * MECHA_SPEED * CAMERA_LAG, MIDDLE[1] + heading[1] * MECHA_SPEED * CAMERA_LAG)
+            shared_clock.value = clock
+            travelled[0] += heading[0] * MECHA_SPEED * step
+            travelled[1] += heading[1] * MECHA_SPEED * step
+            lag = MECHA_SPEED * CAMERA_LAG
+            mecha = (MIDDLE[0] + heading[0] * lag, MIDDLE[1] + heading[1] * lag)
             life_left = life(look)
-            threats, gems = survey(look, mecha)
-            heading = choose(threats, gems, mecha, heading)
+            threats, walls, gems = survey(look, mecha)
+            if arena is None and boss_up(look):
+                arena = tuple(travelled)
+                say("the boss is here at %d s: keeping to the middle of its arena" % clock)
+            off_middle = (travelled[0] - arena[0], travelled[1] - arena[1]) if arena else None
+            heading = choose(threats, walls, gems, mecha, heading, off_middle)
             finger.hold(heading)
             if clock >= next_shot:
                 screen.keep(os.path.join(shots, "fight-%02d%02d.png" % divmod(int(clock), 60)))
