@@ -3,9 +3,10 @@
 wave. It starts the game on a copy of a save, answers the screens of the start (offline income, level-up, check-in),
 drives the rover off the teleporter's pad and back on, taps "Fight!" on the level that the teleporter shows, and
 fights: it steers away from everything that is not the floor, the mecha, its drones and bullets, gems or numbers,
-the more the closer and the heavier the crowd on a side, picks up the gems that no enemy stands by, picks weapon and
-life cards first, and takes the relive by the test ad. It uses nothing but taps and drags of the mouse (xdotool) and
-what it sees on the screen (ImageMagick's import), looking several times a second.
+the more the closer and the heavier the crowd on a side, picks up the gems that no enemy stands by, keeps off the boss's
+beam and the fence of its arena and to the arena's middle, picks weapon and life cards first, and takes the relive by
+the test ad. It uses nothing but taps and drags of the mouse (xdotool) and what it sees on the screen (ImageMagick's
+import), looking several times a second.
 
   tools/bigwave.py --save DIR [--shots DIR] [--display | --xvfb N] [--game FILE] [--wave FROM TO]
 
@@ -19,7 +20,7 @@ what it sees on the screen (ImageMagick's import), looking several times a secon
 
 It needs python3, Xvfb (unless --display), xdotool and ImageMagick. It keeps start.png, teleporter.png, a shot every
 ten seconds of the fight (fight-MMSS.png, by its own count of the fight's seconds, which stops while a screen is over
-the fight), those of the wave (wave-MMSS.png), the relive offer and the last screen (end.png), and beside them the
+the fight and may trail the game's clock by a few seconds), those of the wave (wave-MMSS.png), the relive offer and the last screen (end.png), and beside them the
 game's log (game.log), what it sent to the stand-in analytics (analytics.jsonl), and how often, second by second of
 the fight, the picture changed around the mecha (frames.txt: its frame rate, up to some hundred a second). It exits
 with 0 when the fight was won, 1 when it was lost, and 2 when anything else stood in the way, with a line that says
@@ -312,9 +313,10 @@ def boss_up(look):
     return any(math.dist(look.pixel(x, 96), (244, 91, 90)) < 40 for x in (60, 100))
 
 
-def card_appeal(look, card, life_left):
-    """A super form first, then a weapon, then more life when it runs low; passives last. The card's back tells the
-    kind: orange for a super form, blue for a weapon, green for the rest; a red heart on it is more life."""
+def card_appeal(look, card):
+    """A super form first, then more life, which carries the mecha through the boss's coming, then a weapon; passives
+    last. The card's back tells the kind: orange for a super form, blue for a weapon, green for the rest; a red heart
+    on it is more life."""
     reds = blues = greens = oranges = 0
     for y in range(card["y"] - 36, card["y"] + 36, 3):
         for x in range(48, 112, 3):
@@ -330,7 +332,7 @@ def card_appeal(look, card, life_left):
     if oranges > 40:
         return 100, "super"
     if greens > 40 and reds > 25:
-        return (80 if life_left < 0.6 else 45), "life"
+        return 70, "life"
     if blues > 40:
         return 60, "weapon"
     return 10, "passive"
@@ -344,12 +346,13 @@ SAMPLE = 4  # pixels between the samples of a cell
 
 def survey(look, mecha):
     """Dangers as (x, y, weight) of the cells where something is seen that is neither floor nor the mecha's own, the
-    cells of the boss arena's fence as walls in the same form, and gems as (x, y)."""
+    cells of the boss arena's fence as walls and those of the boss's beam, in the same form, and gems as (x, y)."""
     mx, my = mecha
     per_cell = (CELL // SAMPLE) ** 2
     danger = {}
     green = {}
     wall = {}
+    beam = {}
     for y, rs, gs, bs in look.rows(SAMPLE, HUD_BOTTOM, H):
         cj = (y - HUD_BOTTOM) // CELL
         dy2 = (y - my) ** 2
@@ -376,6 +379,8 @@ def survey(look, mecha):
             key = (x // CELL, cj)
             if g == hi and g - r >= 40 and g - b >= 60:
                 green[key] = green.get(key, 0) + 1
+            elif r > 220 and g < 45 and b < 80:
+                beam[key] = beam.get(key, 0) + 1  # the boss's beam, and the red shots
             else:
                 danger[key] = danger.get(key, 0) + 1
     # Green in small patches is gems; in wide ones, a poison pool.
@@ -403,7 +408,8 @@ def survey(look, mecha):
     threats = [((i + 0.5) * CELL, HUD_BOTTOM + (j + 0.5) * CELL, n / per_cell)
                for (i, j), n in danger.items() if n >= 2]
     walls = [((i + 0.5) * CELL, HUD_BOTTOM + (j + 0.5) * CELL, n / per_cell) for (i, j), n in wall.items() if n >= 5]
-    return threats, walls, gems
+    beams = [((i + 0.5) * CELL, HUD_BOTTOM + (j + 0.5) * CELL, n / per_cell) for (i, j), n in beam.items() if n >= 2]
+    return threats, walls, beams, gems
 
 
 DIRECTIONS = [(math.cos(a * math.pi / 12), math.sin(a * math.pi / 12)) for a in range(24)]
@@ -411,9 +417,10 @@ FORESIGHT = ((0.25, 1.0), (0.55, 0.8), (0.9, 0.6))  # seconds ahead, and how muc
 REACH = 120  # pixels within which a threat is feared
 TOUCH = 48  # pixels within which it is about to touch
 WALL_REACH = 190  # pixels within which the fence is shunned: along it the mecha is cornered
+BEAM_REACH = 70  # pixels within which the boss's beam and the red shots are shunned
 
 
-def choose(threats, walls, gems, mecha, heading, off_middle=None):
+def choose(threats, walls, beams, gems, mecha, heading, off_middle=None):
     """The best unit direction to hold the stick, or (0, 0) to stand. off_middle is how far, in pixels, the mecha is
     believed to be from the middle of the boss arena, once it has closed."""
     mx, my = mecha
@@ -443,6 +450,7 @@ def choose(threats, walls, gems, mecha, heading, off_middle=None):
         d, gx, gy = best_gem
         goal = ((gx - mx) / d, (gy - my) / d)
 
+    beams = [(x, y, w) for x, y, w in beams if math.hypot(x - mx, y - my) < 300]
     walls = [(x, y, w) for x, y, w in walls if math.hypot(x - mx, y - my) < 420]
     # Inside the boss arena: away from the fence that is seen, towards the open middle.
     inward = (0, 0)
@@ -462,6 +470,10 @@ def choose(threats, walls, gems, mecha, heading, off_middle=None):
             gap = math.hypot(px - x, py - y)
             if gap < WALL_REACH:
                 total += 3 * w * (1 - gap / WALL_REACH) ** 2
+        for x, y, w in beams:
+            gap = math.hypot(px - x, py - y)
+            if gap < BEAM_REACH:
+                total += 4 * w * (1 - gap / BEAM_REACH) ** 2
         for x, y, w in near:
             dx, dy = mx - x, my - y
             d = math.hypot(dx, dy) or 1
@@ -497,7 +509,8 @@ def choose(threats, walls, gems, mecha, heading, off_middle=None):
 
 
 def main():
-    parser = argparse.ArgumentParser(add_help=True, description=__doc__.split("\n\n")[0])
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter,
+                                     usage=argparse.SUPPRESS)
     parser.add_argument("--save", required=True)
     parser.add_argument("--shots", default=os.path.join(ROOT, "build", "shots", "bigwave"))
     parser.add_argument("--display", action="store_true")
@@ -668,7 +681,7 @@ def fight(screen, finger, shots, wave):
     out = 0
     revived = False
     report = 0.0
-    life_left = 1.0  # as last seen in the fight: a screen over it dims the bar
+    life_left = 1.0  # as last seen in the fight
     # The way the mecha has gone, in pixels, by the stick; the boss arena closes around where it stands.
     travelled = [0.0, 0.0]
     arena = None
@@ -687,12 +700,12 @@ def fight(screen, finger, shots, wave):
             lag = MECHA_SPEED * CAMERA_LAG
             mecha = (MIDDLE[0] + heading[0] * lag, MIDDLE[1] + heading[1] * lag)
             life_left = life(look)
-            threats, walls, gems = survey(look, mecha)
+            threats, walls, beams, gems = survey(look, mecha)
             if arena is None and boss_up(look):
                 arena = tuple(travelled)
                 say("the boss is here at %d s: keeping to the middle of its arena" % clock)
             off_middle = (travelled[0] - arena[0], travelled[1] - arena[1]) if arena else None
-            heading = choose(threats, walls, gems, mecha, heading, off_middle)
+            heading = choose(threats, walls, beams, gems, mecha, heading, off_middle)
             finger.hold(heading)
             if clock >= next_shot:
                 screen.keep(os.path.join(shots, "fight-%02d%02d.png" % divmod(int(clock), 60)))
@@ -715,7 +728,7 @@ def fight(screen, finger, shots, wave):
             shown = cards(look)
             if len(shown) < 2:
                 continue
-            appeal = [card_appeal(look, card, life_left) for card in shown]
+            appeal = [card_appeal(look, card) for card in shown]
             best = max(range(len(shown)), key=lambda k: appeal[k][0])
             say("cards:", ", ".join(a[1] for a in appeal), "-> the", appeal[best][1])
             finger.tap((shown[best]["x"], shown[best]["y"]))
