@@ -184,10 +184,10 @@ readonly SWARM='rgb(243,133,51)'  # the first enemies
 readonly GEM='rgb(110,220,90)'    # the gems they drop
 
 ad_up() { [[ -n $(patch "$AD" 8% 250 310 55 85) ]]; }
-# panel: "left top right bottom" of the open screen's panel, if one is open
+# panel: "left top right bottom" of the open screen's panel, if one is open (the ad notice's, the lowest, is 284 high)
 panel() {
     patches "$PANEL" 3% 5000 |
-        awk '$4 >= 400 && $4 <= 470 && $5 >= 300 { print $1 - $4/2, $2 - $5/2, $1 + $4/2, $2 + $5/2; exit }'
+        awk '$4 >= 400 && $4 <= 470 && $5 >= 250 { print $1 - $4/2, $2 - $5/2, $1 + $4/2, $2 + $5/2; exit }'
 }
 green_button() { patch "$GREEN" 12% 140 260 40 70; }
 # close_button "LEFT TOP RIGHT BOTTOM": the round red button at the top right of that panel
