@@ -55,10 +55,10 @@ in vec3 sunlight;
 in vec3 inShadowMap;
 out vec4 result;
 void main() {
-    vec3 one = vec3(blur, 0.4 * blur, 0.0), other = vec3(-0.4 * blur, blur, 0.0);
-    float inSun = texture(shadowMap, inShadowMap + one) + texture(shadowMap, inShadowMap - one) +
-                  texture(shadowMap, inShadowMap + other) + texture(shadowMap, inShadowMap - other);
-    result = vec4(shaded.rgb + sunlight * mix(1.0, inSun / 4.0, shadowStrength), shaded.a);
+    // Two filtered looks on either side, each weighing 2x2 texels, soften an edge over about three texels.
+    vec3 one = vec3(blur, 0.4 * blur, 0.0);
+    float inSun = texture(shadowMap, inShadowMap + one) + texture(shadowMap, inShadowMap - one);
+    result = vec4(shaded.rgb + sunlight * mix(1.0, inSun / 2.0, shadowStrength), shaded.a);
 })";
 
 Vec3 Rgb(Color color) {
