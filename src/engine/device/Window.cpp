@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <thread>
+
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
 #include "engine/device/Device.h"
@@ -16,6 +19,7 @@ constexpr int SmallestSide = 160;
 constexpr int LargestSide = 8192;
 constexpr int MouseFinger = 0;
 constexpr SDL_FingerID FingerNumbers = 1'000'000;
+constexpr unsigned MostDrawingThreads = 6;
 
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(Format("{0} ({1})", what, SDL_GetError()));
@@ -51,6 +55,15 @@ void ChooseVideoDriver(Window::Mode mode) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, Join(drivers, ",").c_str());
 }
 
+/// The software driver shares each frame out among as many threads as there are cores. Past six, a thread more saves
+/// a frame little time and costs it more processor time than it saves: the base's drawn frame takes 65 ms of it with
+/// six threads and 84 with fifteen, in 16 and 14 ms. A driver that draws on a graphics card ignores this.
+void LimitSoftwareDrawingThreads() {
+    if (IsSet("LP_NUM_THREADS")) return;
+    const unsigned cores = std::max(std::thread::hardware_concurrency(), 1U);
+    setenv("LP_NUM_THREADS", std::to_string(std::min(cores, MostDrawingThreads)).c_str(), 1);
+}
+
 Vec2Int SizeThatFitsScreen() {
     SDL_Rect screen{};
     if (SDL_GetDisplayUsableBounds(0, &screen) != 0) return Device().screenSize;
@@ -81,6 +94,7 @@ void HandleKey(const SDL_KeyboardEvent& key) {
 
 Window::Window(Mode mode, std::optional<Vec2Int> size) {
     ChooseVideoDriver(mode);
+    LimitSoftwareDrawingThreads();
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1"); // through GLX, a missing driver ends the process with an X error

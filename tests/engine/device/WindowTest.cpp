@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <thread>
+
 #include "engine/device/Input.h"
 #include "support/EngineTest.h"
 
@@ -29,6 +32,28 @@ protected:
 
     Window window{Window::Mode::Offscreen, Vec2Int(200, 400)};
 };
+
+TEST(WindowSetupTest, TheSoftwareDriverGetsAtMostSixThreadsUnlessTheUserChose) {
+    const std::string cores = std::to_string(std::min(std::thread::hardware_concurrency(), 6u));
+    const char* before = std::getenv("LP_NUM_THREADS");
+    const std::string kept = before ? before : "";
+    const std::pair<const char*, std::string> cases[] = {{nullptr, cores}, {"", cores}, {"2", "2"}, {"32", "32"}};
+    for (const auto& [chosen, expected] : cases) {
+        if (chosen) {
+            setenv("LP_NUM_THREADS", chosen, 1);
+        } else {
+            unsetenv("LP_NUM_THREADS");
+        }
+        { const Window window(Window::Mode::Offscreen, Vec2Int(200, 400)); }
+        const char* given = std::getenv("LP_NUM_THREADS");
+        EXPECT_EQ(given ? given : "unset", expected) << (chosen ? chosen : "unset");
+    }
+    if (before) {
+        setenv("LP_NUM_THREADS", kept.c_str(), 1);
+    } else {
+        unsetenv("LP_NUM_THREADS");
+    }
+}
 
 TEST_F(WindowTest, TheMouseIsAFingerThatLosingFocusOrMinimisingLifts) {
     PressMouse();

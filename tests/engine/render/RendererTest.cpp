@@ -75,6 +75,40 @@ TEST_F(RendererTest, AModelIsLitAndCastsAShadow) {
     EXPECT_EQ(InWorld(Shot(), behindCube)[1], sunnyGround);
 }
 
+TEST_F(RendererTest, TheShadowOfWhatStandsStillIsKeptAndFollowsItWhenItMovesOrGoes) {
+    AddMapCamera();
+    Spawn(R"({"Light": {"direction": [1, -1, 0]}})");
+    Spawn(
+        R"({"position": [0, -0.5, 0], "scale": [40, 1, 40], "ModelView": {"model": "Cube", "color": "#808080", "castShadow": false}})");
+    SceneObject& still = Spawn(R"({"position": [0, 1, 0], "scale": 2, "ModelView": {"model": "Cube"}})");
+    SceneObject& moving = Spawn(R"({"position": [-4, 1, 0], "scale": 2, "ModelView": {"model": "Cube"}})");
+    const Vec3 behindStill(2, 0, 0), behindMoving(-2, 0, 0), sunny(0, 0, -3);
+    const int sunnyGround = InWorld(Shot(), sunny)[1];
+
+    // Each frame the moving cube turns a little; the still one is drawn into the shadow map only while it settles.
+    std::vector<size_t> triangles;
+    for (int frame = 0; frame < 6; ++frame) {
+        moving.GetTransform().SetRotation(glm::angleAxis(0.01f * float(frame), Vec3(0, 1, 0)));
+        const Picture shot = Shot();
+        triangles.push_back(Stats().triangles);
+        EXPECT_LT(InWorld(shot, behindStill)[1], sunnyGround - 20) << frame;
+        EXPECT_LT(InWorld(shot, behindMoving)[1], sunnyGround - 20) << frame;
+    }
+    EXPECT_LT(triangles.back(), triangles.front());
+    EXPECT_EQ(triangles.back(), triangles[4]);
+
+    still.GetTransform().SetPosition({0, 1, 6});
+    Picture shot = Shot();
+    EXPECT_EQ(InWorld(shot, behindStill)[1], sunnyGround);
+    EXPECT_LT(InWorld(shot, behindStill + Vec3(0, 0, 6))[1], sunnyGround - 20);
+    for (int frame = 0; frame < 6; ++frame) Shot();
+    still.Destroy();
+    Frames();
+    shot = Shot();
+    EXPECT_EQ(InWorld(shot, behindStill + Vec3(0, 0, 6))[1], sunnyGround);
+    EXPECT_LT(InWorld(shot, behindMoving)[1], sunnyGround - 20);
+}
+
 TEST_F(RendererTest, TheStairsAlongAModelsEdgesAreSmoothedAndWhatLiesBetweenThemIsNot) {
     AddFlatCamera();
     Spawn(R"({"Light": {"shadows": false}})");

@@ -52,7 +52,7 @@ void main() {
 
 constexpr std::string_view SmoothShader = R"(
 const float SmallDetail = 0.5; // how far a lone bright or dark pixel is blended into its neighbour
-const int Looks = 10;          // along an edge each way, reaching 23 pixels
+const int Looks = 7;           // along an edge each way, reaching 19 pixels
 
 void main() {
     OnEdge();
@@ -76,7 +76,7 @@ void main() {
     float endForth = 0.0, endBack = 0.0;
     bool forthDone = false, backDone = false;
     for (int i = 0; i < Looks && !(forthDone && backDone); ++i) {
-        int stride = i < 5 ? 1 : (i < 8 ? 2 : (i == 8 ? 4 : 8)); // pixels between looks
+        int stride = i < 3 ? 1 : (i < 5 ? 2 : (i == 5 ? 4 : 8)); // pixels between looks
         if (!forthDone) {
             reachForth += stride;
             ivec2 pixel = here + along * reachForth;

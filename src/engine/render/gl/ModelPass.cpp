@@ -14,6 +14,7 @@ namespace {
 constexpr float TallScreen = 1200;         // pixels; from here on shadows get the finer map
 constexpr size_t MostMergedVertices = 800; // over all copies of a model
 constexpr int CoarseShadowMap = 1024, FineShadowMap = 2048;
+constexpr int SettleFrames = 3; // drawn frames that a caster stands still before its shadow is kept
 
 // Light is worked out for each vertex, both in the sun and in shade; a pixel only chooses between the two.
 constexpr std::string_view VertexShader = R"(
@@ -54,10 +55,10 @@ in vec3 sunlight;
 in vec3 inShadowMap;
 out vec4 result;
 void main() {
-    vec3 one = vec3(blur, 0.4 * blur, 0.0), other = vec3(-0.4 * blur, blur, 0.0);
-    float inSun = texture(shadowMap, inShadowMap + one) + texture(shadowMap, inShadowMap - one) +
-                  texture(shadowMap, inShadowMap + other) + texture(shadowMap, inShadowMap - other);
-    result = vec4(shaded.rgb + sunlight * mix(1.0, inSun / 4.0, shadowStrength), shaded.a);
+    // Two filtered looks on either side, each weighing 2x2 texels, soften an edge over about three texels.
+    vec3 one = vec3(blur, 0.4 * blur, 0.0);
+    float inSun = texture(shadowMap, inShadowMap + one) + texture(shadowMap, inShadowMap - one);
+    result = vec4(shaded.rgb + sunlight * mix(1.0, inSun / 2.0, shadowStrength), shaded.a);
 })";
 
 Vec3 Rgb(Color color) {
@@ -82,9 +83,12 @@ ModelPass::ModelPass() : lit(VertexShader, LitShader, "#define LIT\n"), caster(V
 
 bool ModelPass::Prepare(const Viewpoint& view, DrawStats& stats) {
     for (Loaded* loaded : used) {
-        for (MeshCopies* copies : {&loaded->solid, &loaded->faded, &loaded->casters}) copies->Clear();
+        for (MeshCopies* copies : {&loaded->solid, &loaded->faded, &loaded->casters, &loaded->settling})
+            copies->Clear();
+        loaded->listed = false;
     }
     used.clear();
+    casting.clear();
 
     bool fitted = false;
     PerRun<Roster<ModelView>>().ForEach([&](const ModelView& model) {
@@ -92,6 +96,7 @@ bool ModelPass::Prepare(const Viewpoint& view, DrawStats& stats) {
         if (!std::exchange(fitted, true)) FitLight(view);
         stats.models += Consider(model, view);
     });
+    if (fitted) SortCasters();
     if (used.empty()) return false;
 
     // Seen from above, high things hide low ones: drawing the ground last spares shading what is covered.
@@ -119,25 +124,62 @@ bool ModelPass::Consider(const ModelView& model, const Viewpoint& view) {
     if (!(seen || casts) || glm::determinant(axes) == 0) return false;
 
     Loaded& loaded = models.try_emplace(&source, source).first->second;
-    if (loaded.solid.Count() + loaded.faded.Count() + loaded.casters.Count() == 0) {
+    if (!std::exchange(loaded.listed, true)) {
         used.push_back(&loaded);
         loaded.top = (matrix * Vec4(source.max, 1)).y;
     }
     if (seen) (model.color.a < 1 ? loaded.faded : loaded.solid).Add(matrix, model.color);
-    if (casts) loaded.casters.Add(matrix, model.color);
+    if (casts) {
+        Caster& caster = known[&model];
+        if (caster.source == &source && caster.world == matrix) {
+            ++caster.stillFrames;
+        } else {
+            stillMoved |= caster.inStill;
+            caster = {.source = &source, .world = matrix};
+        }
+        caster.seen = true;
+        casting.push_back({&caster, &loaded, matrix, model.color});
+    }
     return seen;
 }
 
+void ModelPass::SortCasters() {
+    // The map of still casters holds those marked so; it stays right while each of them stands where it was.
+    bool intact = shadowMap->StillFits() && !std::exchange(stillMoved, false);
+    for (auto entry = known.begin(); entry != known.end();) {
+        Caster& caster = entry->second;
+        if (std::exchange(caster.seen, false)) {
+            ++entry;
+        } else {
+            intact &= !caster.inStill;
+            entry = known.erase(entry);
+        }
+    }
+    if (!intact) {
+        shadowMap->ForgetStill();
+        for (auto& entry : known) entry.second.inStill = false;
+    }
+    for (const Casting& one : casting) {
+        if (one.caster->inStill) continue;
+        one.caster->inStill = one.caster->stillFrames >= SettleFrames;
+        (one.caster->inStill ? one.loaded->settling : one.loaded->casters).Add(one.world, one.tint);
+    }
+}
+
 void ModelPass::DrawShadows(DrawStats& stats) {
-    shadowed = std::ranges::any_of(used, [](const Loaded* loaded) { return loaded->casters.Count() > 0; });
+    shadowed = !casting.empty();
     if (!shadowed) return;
-    shadowMap->BeginDrawing();
     caster.Use();
     caster.Set("worldToClip", shadowMap->SunView().worldToClip);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 4);
+    if (std::ranges::any_of(used, [](const Loaded* loaded) { return loaded->settling.Count() > 0; })) {
+        shadowMap->BeginStill();
+        DrawOpaque(&Loaded::settling, stats);
+    }
+    shadowMap->BeginDrawing();
     DrawOpaque(&Loaded::casters, stats);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_SCISSOR_TEST);

@@ -15,7 +15,8 @@ namespace kelp {
 class ModelView;
 
 /// Draws the models that a camera sees: one call for all copies of a model, and one more for their shadows. Small
-/// models with few copies all share one call.
+/// models with few copies all share one call. Most of a base stands still: the shadows of what has not moved for a
+/// few frames are kept in a map of their own, which starts the shadow map of each frame.
 class ModelPass {
 public:
     ModelPass();
@@ -34,12 +35,30 @@ private:
         const Model::Source& source;
         MeshBuffer buffer;
         MeshCopies solid, faded, casters; // in this frame
+        MeshCopies settling;              // casters that have just come to rest, for the map of still casters
         float top = 0;                    // the height of the first copy
+        bool listed = false;              // in `used`
+    };
+    /// What the shadow map knows of a model that casts a shadow.
+    struct Caster {
+        const Model::Source* source = nullptr;
+        Mat4 world{0};
+        int stillFrames = 0;  // drawn frames in a row in which it stood where it was
+        bool inStill = false; // in the map of still casters
+        bool seen = false;    // in this frame
+    };
+    struct Casting {
+        Caster* caster;
+        Loaded* loaded;
+        Mat4 world;
+        Color tint;
     };
 
     void FitLight(const Viewpoint& view);
     /// Notes a model that is in view or casts a shadow into it. True if it is in view.
     bool Consider(const ModelView& model, const Viewpoint& view);
+    /// Parts this frame's casters into those that the map of still casters holds, those that join it, and the rest.
+    void SortCasters();
     void DrawShadows(DrawStats& stats);
     void UseLitProgram(const Viewpoint& view);
     /// Draws the opaque triangles of one kind of copies of all models.
@@ -50,6 +69,9 @@ private:
     Lighting lighting;
     std::unordered_map<const Model::Source*, Loaded> models;
     std::vector<Loaded*> used; // in this frame
+    std::unordered_map<const ModelView*, Caster> known;
+    std::vector<Casting> casting; // in this frame
+    bool stillMoved = false;      // one of the still casters, in this frame
     Mesh merged;
     MeshBuffer mergedBuffer;
     bool shadowed = false;

@@ -30,16 +30,30 @@ std::vector<Vec3> SeenCorners(const Viewpoint& view, const Lighting& lighting) {
     return corners;
 }
 
-} // namespace
-
-ShadowMap::ShadowMap(int texelsAcross)
-    : size(texelsAcross), depths(gl::MakeTexture(Vec2Int(size), GL_DEPTH_COMPONENT16, GL_CLAMP_TO_EDGE)) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+void AttachDepths(GLuint framebuffer, GLuint depths) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depths, 0);
     const GLenum noColor = GL_NONE;
     glDrawBuffers(1, &noColor);
+}
+
+/// Leaves the map's rim out of drawing.
+void ScissorInside(int size) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(1, 1, size - 2, size - 2);
+}
+
+} // namespace
+
+ShadowMap::ShadowMap(int texelsAcross)
+    : size(texelsAcross),
+      depths(gl::MakeTexture(Vec2Int(size), GL_DEPTH_COMPONENT16, GL_CLAMP_TO_EDGE)),
+      stillDepths(gl::MakeTexture(Vec2Int(size), GL_DEPTH_COMPONENT16, GL_CLAMP_TO_EDGE)) {
+    AttachDepths(stillFramebuffer, stillDepths);
+    glBindTexture(GL_TEXTURE_2D, depths);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    AttachDepths(framebuffer, depths);
 }
 
 void ShadowMap::Fit(const Viewpoint& view, const Lighting& lighting) {
@@ -63,13 +77,30 @@ void ShadowMap::Fit(const Viewpoint& view, const Lighting& lighting) {
     texelWidth = std::max(texel.x, texel.y);
 }
 
+void ShadowMap::BeginStill() {
+    glBindFramebuffer(GL_FRAMEBUFFER, stillFramebuffer);
+    glViewport(0, 0, size, size);
+    if (!StillFits()) {
+        glDisable(GL_SCISSOR_TEST);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        stillAim = sunView.worldToClip;
+    }
+    // The rim stays empty: whatever lies beyond the map reads it and is in the sun.
+    ScissorInside(size);
+}
+
 void ShadowMap::BeginDrawing() const {
+    // Copying depths is a plain copy of memory for the software driver, far cheaper than drawing them again.
+    glDisable(GL_SCISSOR_TEST);
+    if (StillFits()) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, stillFramebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+        glBlitFramebuffer(0, 0, size, size, 0, 0, size, size, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size, size);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    // The rim stays empty: whatever lies beyond the map reads it and is in the sun.
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(1, 1, size - 2, size - 2);
+    if (!StillFits()) glClear(GL_DEPTH_BUFFER_BIT);
+    ScissorInside(size);
 }
 
 } // namespace kelp

@@ -14,7 +14,15 @@ public:
 
     /// Aims the map at what `view` sees near the ground. It moves in whole texels, so that edges do not shimmer.
     void Fit(const Viewpoint& view, const Lighting& lighting);
-    /// Binds and clears the map for drawing casters. Scissoring is left on.
+    /// Binds the map of the casters that stand still, for adding more, and clears it first if it was made for
+    /// another aim. Scissoring is left on.
+    void BeginStill();
+    /// True if the map of the casters that stand still was made for the current aim.
+    bool StillFits() const { return stillAim == sunView.worldToClip; }
+    /// Empties the map of the casters that stand still, when one of them has moved or gone.
+    void ForgetStill() { stillAim = Mat4(0); }
+    /// Starts the map from that of the casters that stand still, or empty if there is none for the current aim, and
+    /// binds it for drawing the others. Scissoring is left on.
     void BeginDrawing() const;
 
     int Size() const { return size; }
@@ -25,9 +33,10 @@ public:
 
 private:
     int size;
-    gl::Texture depths;
-    gl::Framebuffer framebuffer;
+    gl::Texture depths, stillDepths;
+    gl::Framebuffer framebuffer, stillFramebuffer;
     Viewpoint sunView;
+    Mat4 stillAim{0}; // the sun's view when the map of still casters was cleared
     float texelWidth = 0;
 };
 
