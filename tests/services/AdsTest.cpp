@@ -142,7 +142,7 @@ TEST_F(AdsTest, TheNoticeWaitsUntilNoFingerIsDownAndNoOtherScreenIsOpen) {
 class AdBreakTest : public PlayTest {
 protected:
     void StartWatching() {
-        Engine::Current().On(Phase::Commit).Subscribe(Owner(), [this] {
+        Engine::Current().On(Phase::Commit).Subscribe(watcher, [this] {
             hasNoticeOpened = hasNoticeOpened || DialogManager::Instance().IsActive<ADNoticeDialog>();
         });
     }
@@ -164,6 +164,7 @@ protected:
     }
 
     bool hasNoticeOpened = false; // since the last look
+    Tracked watcher;              // ends the watching before the game that it watches is torn down
 };
 
 // Between two strokes the player lifts the finger for a moment, and a camera shot shows what to do next: neither is a
