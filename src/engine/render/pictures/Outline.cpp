@@ -21,7 +21,6 @@ constexpr float PixelReach = (FilterReach + 0.5f) * std::numbers::sqrt2_v<float>
 constexpr std::array<Vec2, 8> Sides{Vec2(1, 0),  Vec2(1, 1),   Vec2(0, 1),  Vec2(-1, 1),
                                     Vec2(-1, 0), Vec2(-1, -1), Vec2(0, -1), Vec2(1, -1)};
 
-constexpr uint32_t QuadTriangles[] = {0, 1, 2, 0, 2, 3};
 constexpr uint32_t FanTriangles[] = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 5, 6, 0, 6, 7};
 constexpr auto RingTriangles = [] {
     std::array<uint32_t, 48> triangles{};
@@ -102,7 +101,8 @@ std::optional<PictureOutline::Shape> PictureOutline::CheapestAt(float shownPixel
     const auto cost = [shownPixels](float share, std::span<const uint32_t> triangles) {
         return share * shownPixels + float(triangles.size() / 3) * PixelsPerTriangle;
     };
-    const float whole = cost(1, QuadTriangles), filled = cost(Area(outer), FanTriangles);
+    const float whole = shownPixels + 2 * PixelsPerTriangle; // the rectangle, in two triangles
+    const float filled = cost(Area(outer), FanTriangles);
     if (holed && cost(ShareShown(), RingTriangles) < std::min(whole, filled)) return Shape{Corners(), RingTriangles};
     if (filled < whole) return Shape{std::span(outer), FanTriangles};
     return std::nullopt;
