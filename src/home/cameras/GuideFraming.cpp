@@ -83,13 +83,16 @@ std::optional<Vec2> LeastClearingShift(const DisplayRoom& display, const Rect& w
     const Rect band = display.Band();
     across.insert(across.end(), {band.x + margin - wanted.x, band.Max().x - margin - wanted.Max().x});
     along.insert(along.end(), {band.y + margin - wanted.y, band.Max().y - margin - wanted.Max().y});
-    for (const Rect& button : display.ShownButtons()) addEdges(button);
+    const std::vector<Rect> buttons = display.ShownButtons(); // measured once: every try below is checked against them
+    for (const Rect& button : buttons) addEdges(button);
     std::optional<Vec2> best;
     for (const float x : across)
         for (const float y : along) {
             const Vec2 shift(x, y);
             if (best && Length(shift) >= Length(*best)) continue;
-            if (display.IsClear(Moved(wanted, shift), margin) && display.IsClear(Moved(kept, shift), 0)) best = shift;
+            if (DisplayRoom::IsClear(band, buttons, Moved(wanted, shift), margin) &&
+                DisplayRoom::IsClear(band, buttons, Moved(kept, shift), 0))
+                best = shift;
         }
     return best;
 }

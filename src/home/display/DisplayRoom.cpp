@@ -35,11 +35,10 @@ std::vector<Rect> DisplayRoom::ShownButtons() const {
     return shown;
 }
 
-bool DisplayRoom::IsClear(const Rect& box, float margin) const {
-    const Rect band = Band();
+bool DisplayRoom::IsClear(const Rect& band, const std::vector<Rect>& buttons, const Rect& box, float margin) {
     const Rect wide{box.x - margin, box.y - margin, box.width + 2 * margin, box.height + 2 * margin};
     if (!band.Contains(wide.Min()) || !band.Contains(wide.Max())) return false;
-    return std::ranges::none_of(ShownButtons(), [&](const Rect& button) { return Overlap(wide, button); });
+    return std::ranges::none_of(buttons, [&](const Rect& button) { return Overlap(wide, button); });
 }
 
 } // namespace kelp

@@ -12,8 +12,8 @@ public:
     KELP_FIELDS(topRow, bottomRow, sideButtons)
 
     /// Whether a rectangle of the screen, in pixels from its bottom left, lies that far within the band and that far
-    /// from every shown button.
-    bool IsClear(const Rect& box, float margin) const;
+    /// from every shown button. They are given, measured once, since a caller tries many rectangles against them.
+    static bool IsClear(const Rect& band, const std::vector<Rect>& buttons, const Rect& box, float margin);
     /// The band, and the shown buttons within it.
     Rect Band() const;
     std::vector<Rect> ShownButtons() const;

@@ -57,7 +57,7 @@ Routine ADNoticeDialog::ShowAtNextPause(DateTime timerStart) {
     for (;;) {
         if (IsSomethingShown()) shownUntil = Time::RealNow();
         const double busyUntil = std::max(shownUntil, Input::Current().LastTouchTime());
-        if (Input::Current().Touches().empty() && Time::RealNow() - busyUntil >= QuietSeconds) break;
+        if (Time::RealNow() - busyUntil >= QuietSeconds) break; // a finger down is not idle
         co_yield Wait::Frame();
         if (IsInFight() || GetSystem<ADSystem>().LastShowInsertInBuildingTime() != timerStart) co_return;
     }
