@@ -27,13 +27,12 @@ public:
     /// Times each of that many calls as a lap, and returns the median of those alone.
     template <class Work>
     double Time(int calls, Work work) {
-        const std::size_t first = laps.size();
         for (int call = 0; call < calls; ++call) {
             Start();
             work();
             Stop();
         }
-        return MedianOf(std::vector(laps.begin() + static_cast<std::ptrdiff_t>(first), laps.end()));
+        return MedianOfLast(static_cast<std::size_t>(calls));
     }
 
 private:
