@@ -86,7 +86,7 @@ void DrawList::AddSprite(const Sprite& sprite, const DrawBox& box, Color color) 
         region.outline ? region.outline->CheapestAt(shownPixels) : std::nullopt;
     if (!shape) return Emit(region, {state.flash, 0}, quad, QuadTriangles);
     // Only what shows: in software, the clear rest of a ring or a round glow costs as much as its colours.
-    std::array<DrawVertex, 16> corners;
+    std::array<DrawVertex, 32> corners;
     for (size_t i = 0; i < shape->corners.size(); ++i) {
         const Vec2 shown = shape->corners[i];
         corners[i] = {{box.min + shown * box.Size(), 0}, shown, color};

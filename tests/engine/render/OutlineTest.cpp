@@ -21,9 +21,10 @@ bool Inside(std::span<const Vec2> ring, Vec2 point, float margin) {
     return true;
 }
 
-/// Smooth filtering carries a pixel up to a pixel beyond its own edges. Every such place must lie in the outline, and
-/// none strictly inside its hole.
-void ExpectEveryReachCovered(const Picture& picture, const PictureOutline& outline) {
+/// Smooth filtering carries a pixel up to a pixel beyond its own edges. Every such place must lie in each outer
+/// polygon, and none strictly inside its hole.
+template <size_t Sides>
+void ExpectEveryReachCovered(const Picture& picture, const OutlinePolygons<Sides>& polygons) {
     const Vec2 size(picture.width, picture.height);
     for (int row = 0; row < picture.height; ++row) {
         for (int column = 0; column < picture.width; ++column) {
@@ -34,14 +35,19 @@ void ExpectEveryReachCovered(const Picture& picture, const PictureOutline& outli
                 for (int j = 0; j <= Steps; ++j) {
                     const Vec2 offset = Vec2(i, j) / float(Steps) * 3.0f - 1.5f;
                     const Vec2 reached = glm::clamp(middle + offset, Vec2(0), size) / size;
-                    ASSERT_TRUE(Inside(outline.outer, reached, -1e-5f)) << column << " " << row;
-                    if (outline.holed) {
-                        ASSERT_FALSE(Inside(outline.inner, reached, 1e-5f)) << column << " " << row;
+                    ASSERT_TRUE(Inside(polygons.Outer(), reached, -1e-5f)) << Sides << ": " << column << " " << row;
+                    if (polygons.holed) {
+                        ASSERT_FALSE(Inside(polygons.Inner(), reached, 1e-5f)) << Sides << ": " << column << " " << row;
                     }
                 }
             }
         }
     }
+}
+
+void ExpectEveryReachCovered(const Picture& picture, const PictureOutline& outline) {
+    ExpectEveryReachCovered(picture, outline.octagons);
+    ExpectEveryReachCovered(picture, outline.sixteens);
 }
 
 Picture Ring(int side, float outer, float inner) {
@@ -79,10 +85,35 @@ TEST(OutlineTest, LeavesOutTheClearCornersAndMiddleOfASprite) {
         const std::optional<PictureOutline> outline = OutlineOf(each.picture);
         ASSERT_EQ(outline.has_value(), each.outlined);
         if (!outline) continue;
-        EXPECT_EQ(outline->holed, each.holed);
+        EXPECT_EQ(outline->octagons.holed, each.holed);
+        EXPECT_EQ(outline->sixteens.holed, each.holed);
         EXPECT_LE(outline->ShareShown(), each.mostShown);
-        EXPECT_EQ(outline->Triangles().size(), each.holed ? 48u : 18u);
         ExpectEveryReachCovered(each.picture, *outline);
+    }
+}
+
+TEST(OutlineTest, ALargeRingIsDrawnInSixteenSidesAndASmallSpriteInFewerTriangles) {
+    struct Case {
+        const char* what;
+        Picture picture;
+        float shownPixels;
+        size_t corners, triangles; // of the cheapest shape; 0 for the rectangle
+    };
+    const float ringArea = 400 * 400;
+    const Case cases[] = {
+        {"a thin ring on most of the screen", Ring(400, 196, 186), 540 * 540, 32, 96},
+        {"the same ring, small", Ring(400, 196, 186), 60 * 60, 16, 48},
+        {"the same ring, tiny", Ring(400, 196, 186), 10 * 10, 0, 0},
+        {"a disc, large", Ring(64, 30, 0), ringArea, 16, 42},
+        {"a disc, middling", Ring(64, 30, 0), 64 * 64, 8, 18},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const std::optional<PictureOutline> outline = OutlineOf(each.picture);
+        ASSERT_TRUE(outline.has_value());
+        const std::optional<PictureOutline::Shape> shape = outline->CheapestAt(each.shownPixels);
+        EXPECT_EQ(shape ? shape->corners.size() : 0u, each.corners);
+        EXPECT_EQ(shape ? shape->triangles.size() : 0u, each.triangles);
     }
 }
 

@@ -238,7 +238,7 @@ TEST_F(RendererTest, ASpriteIsDrawnOnlyWhereItShowsWithTheSamePixels) {
         list.AddSprite(ring, {{-110, -110}, {110, 110}}, faded);
     });
     const Picture shot = Shot();
-    EXPECT_EQ(Stats().triangles, 2u + 16u); // the clear middle and corners are left out
+    EXPECT_EQ(Stats().triangles, 2u + 32u); // the clear middle and corners are left out, in sixteen sides
     int differing = 0, inked = 0;
     for (int y = 330; y < 630; ++y) {
         for (int x = 0; x < 270; ++x) {
@@ -262,10 +262,12 @@ TEST_F(RendererTest, ASpriteShownSmallIsDrawnAsItsRectangle) {
         float side; // on screen, in pixels
         size_t triangles;
     } cases[] = {
-        {"ring", 220, 16}, // without its clear middle and corners
-        {"ring", 24, 2},
-        {"disc", 200, 6}, // without its clear corners
-        {"disc", 24, 2},
+        {"ring", 220, 32}, // without its clear middle and corners, in sixteen sides
+        {"ring", 100, 16}, // in eight
+        {"ring", 24, 2},   // as its rectangle
+        {"disc", 200, 14}, // without its clear corners, in sixteen sides
+        {"disc", 100, 6},  // in eight
+        {"disc", 24, 2},   // as its rectangle
     };
     for (const auto& each : cases) {
         const Overlay overlay([&each](DrawList& list) {

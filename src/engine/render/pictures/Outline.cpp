@@ -7,7 +7,7 @@
 namespace kelp {
 namespace {
 
-constexpr float MostShareShown = 0.85f; // a rectangle is two triangles, an outline 6 or 16
+constexpr float MostShareShown = 0.85f; // of the octagons; a rectangle is two triangles, an outline 6 or more
 constexpr int LeastSide = 8;            // pixels; smaller pictures cost next to nothing
 constexpr float FilterReach = 1;        // pixels: smooth filtering mixes in the neighbours of a pixel's centre
 constexpr float LeastHole = 4;          // pixels, from the centre to the hole's sides
@@ -17,16 +17,38 @@ constexpr float PixelsPerTriangle = 64;
 // How far, in the octagon's measure, filtering carries a pixel from its middle.
 constexpr float PixelReach = (FilterReach + 0.5f) * std::numbers::sqrt2_v<float>;
 
-/// The outward normals of the octagon's sides, anticlockwise from +x, not normalised.
-constexpr std::array<Vec2, 8> Sides{Vec2(1, 0),  Vec2(1, 1),   Vec2(0, 1),  Vec2(-1, 1),
-                                    Vec2(-1, 0), Vec2(-1, -1), Vec2(0, -1), Vec2(1, -1)};
+/// The outward normals of a polygon's sides, anticlockwise from +x. The octagon's are not normalised.
+template <size_t Sides>
+std::array<Vec2, Sides> Normals() {
+    if constexpr (Sides == 8) {
+        return {Vec2(1, 0), Vec2(1, 1), Vec2(0, 1), Vec2(-1, 1), Vec2(-1, 0), Vec2(-1, -1), Vec2(0, -1), Vec2(1, -1)};
+    } else {
+        std::array<Vec2, Sides> normals;
+        for (size_t i = 0; i < Sides; ++i) {
+            const float angle = 2 * Pi / float(Sides) * float(i);
+            normals[i] = Vec2(std::cos(angle), std::sin(angle));
+        }
+        return normals;
+    }
+}
 
-constexpr uint32_t FanTriangles[] = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 5, 6, 0, 6, 7};
+template <size_t Sides>
+const std::array<Vec2, Sides> SideNormals = Normals<Sides>();
+
+/// The triangles of a polygon's fan, and of the band between its outer and inner polygons.
+template <size_t Sides>
+constexpr auto FanTriangles = [] {
+    std::array<uint32_t, 3 * (Sides - 2)> triangles{};
+    for (uint32_t i = 0; i + 2 < Sides; ++i) std::ranges::copy(std::array{0u, i + 1, i + 2}, triangles.begin() + 3 * i);
+    return triangles;
+}();
+template <size_t Sides>
 constexpr auto RingTriangles = [] {
-    std::array<uint32_t, 48> triangles{};
-    for (uint32_t side = 0; side < 8; ++side) {
-        const uint32_t next = (side + 1) % 8;
-        const std::array<uint32_t, 6> two{side, next, 8 + next, side, 8 + next, 8 + side};
+    std::array<uint32_t, 6 * Sides> triangles{};
+    for (uint32_t side = 0; side < Sides; ++side) {
+        const uint32_t next = (side + 1) % Sides;
+        const uint32_t n = Sides;
+        const std::array<uint32_t, 6> two{side, next, n + next, side, n + next, n + side};
         std::ranges::copy(two, triangles.begin() + side * 6);
     }
     return triangles;
@@ -48,10 +70,11 @@ float Area(std::span<const Vec2> ring) {
     return twice / 2;
 }
 
-/// The octagonal distance from the centre: how far out the sides of a regular octagon through the point lie.
-float OctagonalDistance(Vec2 offset) {
+/// The polygonal distance from the centre: how far out the sides of a regular polygon through the point lie.
+template <size_t Sides>
+float PolygonalDistance(Vec2 offset) {
     float most = 0;
-    for (const Vec2& side : Sides) most = std::max(most, glm::dot(offset, glm::normalize(side)));
+    for (const Vec2& side : SideNormals<Sides>) most = std::max(most, glm::dot(offset, glm::normalize(side)));
     return most;
 }
 
@@ -59,12 +82,13 @@ bool IsVisible(const Picture::Pixel& pixel) {
     return pixel != Picture::Pixel{};
 }
 
-/// A regular octagon round `centre` whose sides lie `apothem` from it, with its corners between the sides' normals.
-std::array<Vec2, 8> RegularOctagon(Vec2 centre, float apothem) {
-    std::array<Vec2, 8> corners;
-    const float radius = apothem / std::cos(Pi / 8);
-    for (size_t i = 0; i < 8; ++i) {
-        const float angle = Pi / 8 + Pi / 4 * float(i);
+/// A regular polygon round `centre` whose sides lie `apothem` from it, with its corners between the sides' normals.
+template <size_t Sides>
+std::array<Vec2, Sides> RegularPolygon(Vec2 centre, float apothem) {
+    std::array<Vec2, Sides> corners;
+    const float radius = apothem / std::cos(Pi / float(Sides));
+    for (size_t i = 0; i < Sides; ++i) {
+        const float angle = Pi / float(Sides) + 2 * Pi / float(Sides) * float(i);
         corners[i] = centre + radius * Vec2(std::cos(angle), std::sin(angle));
     }
     return corners;
@@ -86,69 +110,101 @@ std::optional<std::array<int, 4>> DecidingColumns(const Picture& picture, int ro
     return std::array{first, last, left, right};
 }
 
-} // namespace
+/// The outline as polygons of `Sides` sides, from what each of the deciding pixels of the rows reaches.
+template <size_t Sides>
+class PolygonFinder {
+public:
+    explicit PolygonFinder(Vec2 size) : size(size) { reach.fill(-INFINITY); }
 
-std::span<const uint32_t> PictureOutline::Triangles() const {
-    if (holed) return RingTriangles;
-    return FanTriangles;
+    /// Takes in a visible pixel whose filtering reaches from `low` to `high`.
+    void Add(Vec2 middle, Vec2 low, Vec2 high) {
+        for (size_t side = 0; side < Sides; ++side) {
+            const Vec2 normal = SideNormals<Sides>[side];
+            const Vec2 far(normal.x < 0 ? low.x : high.x, normal.y < 0 ? low.y : high.y);
+            reach[side] = std::max(reach[side], glm::dot(normal, far));
+        }
+        holeApothem = std::min(holeApothem, PolygonalDistance<Sides>(middle - size / 2.0f) - PixelReach);
+    }
+
+    OutlinePolygons<Sides> Polygons() const {
+        OutlinePolygons<Sides> polygons;
+        const std::span<Vec2> outer = std::span(polygons.corners).first(Sides);
+        for (size_t side = 0; side < Sides; ++side) {
+            const size_t next = (side + 1) % Sides;
+            outer[side] = Corner(SideNormals<Sides>[side], reach[side], SideNormals<Sides>[next], reach[next]);
+        }
+        if (holeApothem >= LeastHole) {
+            const std::array<Vec2, Sides> inner = RegularPolygon<Sides>(size / 2.0f, holeApothem);
+            polygons.holed = std::ranges::all_of(inner, [&](Vec2 corner) {
+                for (size_t side = 0; side < Sides; ++side) {
+                    if (glm::dot(SideNormals<Sides>[side], corner) > reach[side]) return false;
+                }
+                return true;
+            });
+            if (polygons.holed) std::ranges::copy(inner, polygons.corners.begin() + Sides);
+        }
+        for (Vec2& corner : polygons.corners) corner /= size;
+        return polygons;
+    }
+
+private:
+    Vec2 size;
+    std::array<float, Sides> reach; // in pixels from the bottom left, along each side's normal
+    float holeApothem = INFINITY;
+};
+
+template <size_t Sides>
+float ShareShown(const OutlinePolygons<Sides>& polygons) {
+    return Area(polygons.Outer()) - (polygons.holed ? Area(polygons.Inner()) : 0);
 }
 
+} // namespace
+
 float PictureOutline::ShareShown() const {
-    return Area(outer) - (holed ? Area(inner) : 0);
+    return kelp::ShareShown(octagons);
 }
 
 std::optional<PictureOutline::Shape> PictureOutline::CheapestAt(float shownPixels) const {
-    const auto cost = [shownPixels](float share, std::span<const uint32_t> triangles) {
-        return share * shownPixels + float(triangles.size() / 3) * PixelsPerTriangle;
+    std::optional<Shape> cheapest;
+    float least = shownPixels + 2 * PixelsPerTriangle; // the rectangle, in two triangles
+    const auto consider = [&](float share, std::span<const Vec2> corners, std::span<const uint32_t> triangles) {
+        const float cost = share * shownPixels + float(triangles.size() / 3) * PixelsPerTriangle;
+        if (cost < least) {
+            least = cost;
+            cheapest = Shape{corners, triangles};
+        }
     };
-    const float whole = shownPixels + 2 * PixelsPerTriangle; // the rectangle, in two triangles
-    const float filled = cost(Area(outer), FanTriangles);
-    if (holed && cost(ShareShown(), RingTriangles) < std::min(whole, filled)) return Shape{Corners(), RingTriangles};
-    if (filled < whole) return Shape{std::span(outer), FanTriangles};
-    return std::nullopt;
+    const auto considerBoth = [&](const auto& polygons) {
+        constexpr size_t Sides = std::tuple_size_v<std::decay_t<decltype(polygons.corners)>> / 2;
+        consider(Area(polygons.Outer()), polygons.Outer(), FanTriangles<Sides>);
+        if (polygons.holed) consider(kelp::ShareShown(polygons), polygons.corners, RingTriangles<Sides>);
+    };
+    considerBoth(octagons);
+    considerBoth(sixteens);
+    return cheapest;
 }
 
 std::optional<PictureOutline> OutlineOf(const Picture& picture) {
     if (std::min(picture.width, picture.height) < LeastSide) return std::nullopt;
     const Vec2 size(picture.width, picture.height);
-    // In pixels from the bottom left. A pixel reaches as far as filtering can carry it, within the picture.
-    std::array<float, 8> reach;
-    reach.fill(-INFINITY);
-    float holeApothem = INFINITY;
+    PolygonFinder<8> octagons(size);
+    PolygonFinder<16> sixteens(size);
     bool any = false;
     for (int row = 0; row < picture.height; ++row) {
         const std::optional<std::array<int, 4>> columns = DecidingColumns(picture, row);
         if (!columns) continue;
         any = true;
         for (const int column : *columns) {
+            // In pixels from the bottom left. A pixel reaches as far as filtering can carry it, within the picture.
             const Vec2 middle(float(column) + 0.5f, float(picture.height - row) - 0.5f);
             const Vec2 low = glm::max(middle - FilterReach - 0.5f, Vec2(0)),
                        high = glm::min(middle + FilterReach + 0.5f, size);
-            for (size_t side = 0; side < 8; ++side) {
-                const Vec2 far(Sides[side].x < 0 ? low.x : high.x, Sides[side].y < 0 ? low.y : high.y);
-                reach[side] = std::max(reach[side], glm::dot(Sides[side], far));
-            }
-            holeApothem = std::min(holeApothem, OctagonalDistance(middle - size / 2.0f) - PixelReach);
+            octagons.Add(middle, low, high);
+            sixteens.Add(middle, low, high);
         }
     }
     if (!any) return std::nullopt;
-
-    PictureOutline outline;
-    for (size_t side = 0; side < 8; ++side) {
-        const size_t next = (side + 1) % 8;
-        outline.outer[side] = Corner(Sides[side], reach[side], Sides[next], reach[next]);
-    }
-    if (holeApothem >= LeastHole) {
-        outline.inner = RegularOctagon(size / 2.0f, holeApothem);
-        outline.holed = std::ranges::all_of(outline.inner, [&](Vec2 corner) {
-            for (size_t side = 0; side < 8; ++side) {
-                if (glm::dot(Sides[side], corner) > reach[side]) return false;
-            }
-            return true;
-        });
-    }
-    for (Vec2& corner : outline.outer) corner /= size;
-    for (Vec2& corner : outline.inner) corner /= size;
+    const PictureOutline outline{octagons.Polygons(), sixteens.Polygons()};
     if (outline.ShareShown() > MostShareShown) return std::nullopt;
     return outline;
 }
