@@ -12,14 +12,26 @@ class MotionSmoother {
 public:
     MotionSmoother() {
         Engine::Current().On(Phase::BeforeFixedStep).Subscribe(Owner(), [this] {
-            members.ForEach([](SmoothMotion& motion) { motion.BeginStep(); });
+            for (SmoothMotion* motion : members) motion->BeginStep();
         });
         Engine::Current().On(Phase::AfterFixedStep).Subscribe(Owner(), [this] {
-            members.ForEach([](SmoothMotion& motion) { motion.EndStep(); });
+            for (SmoothMotion* motion : members) motion->EndStep();
         });
     }
 
-    Roster<SmoothMotion> members;
+    void Join(SmoothMotion& motion) {
+        motion.slot = members.size();
+        members.push_back(&motion);
+    }
+    void Leave(SmoothMotion& motion) {
+        members.back()->slot = motion.slot;
+        members[motion.slot] = members.back();
+        members.pop_back();
+    }
+
+    // A list and not a chain through the members, so that a pass over a crowd need not wait for each member to be
+    // fetched before it can ask for the next one. Each member works alone, so the order does not matter.
+    std::vector<SmoothMotion*> members;
     std::unordered_map<const Transform*, Mat4> rewinds;
 };
 
@@ -27,9 +39,8 @@ void SmoothMotion::PrepareDrawing() {
     MotionSmoother& smoother = PerRun<MotionSmoother>();
     smoother.rewinds.clear();
     const float share = 1 - Time::StepFraction();
-    smoother.members.ForEach([&](const SmoothMotion& motion) {
-        if (motion.progress == Progress::StepEnded) smoother.rewinds[&motion.GetTransform()] = motion.Rewind(share);
-    });
+    for (const SmoothMotion* motion : smoother.members)
+        if (motion->progress == Progress::StepEnded) smoother.rewinds[&motion->GetTransform()] = motion->Rewind(share);
 }
 
 Mat4 SmoothMotion::DrawnWorld(const Transform& transform) {
@@ -48,7 +59,11 @@ Vec3 SmoothMotion::ShownPosition(const Transform& transform) {
 
 void SmoothMotion::OnEnable() {
     Snap();
-    PerRun<MotionSmoother>().members.Join(seat, *this);
+    PerRun<MotionSmoother>().Join(*this);
+}
+
+void SmoothMotion::OnDisable() {
+    if (MotionSmoother* smoother = FindPerRun<MotionSmoother>()) smoother->Leave(*this);
 }
 
 const Transform& SmoothMotion::Watched() const {

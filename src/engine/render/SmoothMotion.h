@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/render/Roster.h"
 #include "engine/scene/Component.h"
 
 namespace kelp {
@@ -31,7 +30,7 @@ private:
     enum class Progress { None, StepBegun, StepEnded };
 
     void OnEnable() override;
-    void OnDisable() override { seat.Leave(); }
+    void OnDisable() override;
 
     const Transform& Watched() const;
     void BeginStep();
@@ -39,7 +38,7 @@ private:
     /// What takes the object back by this share of its last step.
     Mat4 Rewind(float share) const;
 
-    Roster<SmoothMotion>::Seat seat;
+    std::size_t slot = 0; // in the smoother's list, while enabled
     Progress progress = Progress::None;
     Vec3 from{0}, to{0};
     Quat fromRotation = NoRotation, toRotation = NoRotation;
