@@ -54,6 +54,8 @@ private:
     void TellColliders();
     void FollowTransform();
     void ApplySettings();
+    /// Asks for what the steps before and after Box2D's read, beside the body itself.
+    void FetchForStep();
     void BeforeStep();
     void AfterStep();
     void ShowAt(Vec2 position);
