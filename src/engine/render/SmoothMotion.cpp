@@ -1,5 +1,6 @@
 #include "engine/render/SmoothMotion.h"
 
+#include "engine/base/Ahead.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 
@@ -12,10 +13,10 @@ class MotionSmoother {
 public:
     MotionSmoother() {
         Engine::Current().On(Phase::BeforeFixedStep).Subscribe(Owner(), [this] {
-            for (SmoothMotion* motion : members) motion->BeginStep();
+            VisitAhead(members, &SmoothMotion::FetchForStep, &SmoothMotion::BeginStep);
         });
         Engine::Current().On(Phase::AfterFixedStep).Subscribe(Owner(), [this] {
-            for (SmoothMotion* motion : members) motion->EndStep();
+            VisitAhead(members, &SmoothMotion::FetchForStep, &SmoothMotion::EndStep);
         });
     }
 
@@ -29,8 +30,8 @@ public:
         members.pop_back();
     }
 
-    // A list and not a chain through the members, so that a pass over a crowd need not wait for each member to be
-    // fetched before it can ask for the next one. Each member works alone, so the order does not matter.
+    // A list and not a chain through the members, so that a pass over a crowd can ask for members ahead of the one
+    // that it is at. Each member works alone, so the order does not matter.
     std::vector<SmoothMotion*> members;
     std::unordered_map<const Transform*, Mat4> rewinds;
 };
@@ -64,6 +65,10 @@ void SmoothMotion::OnEnable() {
 
 void SmoothMotion::OnDisable() {
     if (MotionSmoother* smoother = FindPerRun<MotionSmoother>()) smoother->Leave(*this);
+}
+
+void SmoothMotion::FetchForStep() const {
+    Prefetch(&Watched());
 }
 
 const Transform& SmoothMotion::Watched() const {

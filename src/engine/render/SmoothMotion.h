@@ -33,6 +33,8 @@ private:
     void OnDisable() override;
 
     const Transform& Watched() const;
+    /// Asks for what BeginStep and EndStep read, beside the SmoothMotion itself.
+    void FetchForStep() const;
     void BeginStep();
     void EndStep();
     /// What takes the object back by this share of its last step.
