@@ -14,17 +14,32 @@ void Prefetch(const T* object) {
     for (std::size_t offset = 0; offset < sizeof(T); offset += Line) __builtin_prefetch(start + offset);
 }
 
-/// Visits each member of a list, having asked some members ahead for the memory that the visit will read: first for
-/// the member itself, then, once it has arrived, for what `fetch(member)` names by calling Prefetch. The members of a
-/// crowd lie scattered in memory, and a pass that only visits has to wait for each one before it can ask for the
-/// next. `visit` must not change the list.
+/// For a pass over the `count` members of a list, at member `at`: calls `fetch(ahead, round)` for members ahead of it,
+/// round 0 for the farthest and `Rounds - 1` for the nearest, each round to ask for what the one before has brought.
+/// The members of a crowd lie scattered in memory, and a pass that only visits has to wait for each one, and for each
+/// thing that it points to, before it can ask for the next.
+template <int Rounds, class Fetch>
+void FetchAhead(std::size_t at, std::size_t count, Fetch fetch) {
+    constexpr std::size_t Reach = 8; // members between asking for one and visiting it
+    constexpr std::size_t Distance = Reach / Rounds;
+    for (int round = 0; round < Rounds; ++round) {
+        const std::size_t ahead = at + (Rounds - round) * Distance;
+        if (ahead < count) fetch(ahead, round);
+    }
+}
+
+/// Visits each member of a list, having asked some members ahead for the member itself and then, once it has
+/// arrived, for what `fetch(member)` names by calling Prefetch. `visit` must not change the list.
 template <class T, class Fetch, class Visit>
 void VisitAhead(const std::vector<T*>& list, Fetch fetch, Visit visit) {
-    constexpr std::size_t Distance = 4; // members between asking for one and visiting it, at each of the two stages
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (i + 2 * Distance < count) Prefetch(list[i + 2 * Distance]);
-        if (i + Distance < count) std::invoke(fetch, *list[i + Distance]);
+        FetchAhead<2>(i, count, [&](std::size_t ahead, int round) {
+            if (round == 0)
+                Prefetch(list[ahead]);
+            else
+                std::invoke(fetch, *list[ahead]);
+        });
         std::invoke(visit, *list[i]);
     }
 }

@@ -3,6 +3,7 @@
 #include "core/app/App.h"
 #include "core/audio/AudioClipHelper.h"
 #include "core/helpers/Utils.h"
+#include "engine/base/Ahead.h"
 #include "engine/physics/Physics.h"
 #include "fight/display/BossInfoUI.h"
 #include "fight/display/ShootMainUI.h"
@@ -115,29 +116,19 @@ void STGMain::InnerUpdate(float delta) {
     currentPlayer->OnUpdate(delta);
 }
 
-namespace {
-
-/// Asks for what the steps of the members a few places ahead of `at` will read, in stages: the nearer a member, the
-/// further its memory has come. A crowd lies scattered in memory, and a pass that only stepped would wait for each
-/// member before it could ask for the next.
-template <class T>
-void FetchAhead(const std::vector<Ref<T>>& list, std::size_t at) {
-    constexpr std::size_t Distance = 2; // members between two stages
-    if (at + 4 * Distance < list.size()) list[at + 4 * Distance].Fetch();
-    for (int round = 0; round < 3; ++round) {
-        const std::size_t ahead = at + (3 - round) * Distance;
-        if (ahead >= list.size()) continue;
-        if (const T* member = list[ahead].Get()) member->FetchForStep(round);
-    }
-}
-
-} // namespace
-
 template <class T>
 void STGMain::StepLiving(std::vector<Ref<T>>& list, float delta) {
     // By index: what a step adds to the list is stepped in the same pass.
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if constexpr (requires(const T& member) { member.FetchForStep(0); }) FetchAhead(list, i);
+        if constexpr (requires(const T& member) { member.FetchForStep(0); }) {
+            // The member itself, then in three rounds what it points to.
+            FetchAhead<4>(i, list.size(), [&list](std::size_t ahead, int round) {
+                if (round == 0)
+                    list[ahead].Fetch();
+                else if (const T* member = list[ahead].Get())
+                    member->FetchForStep(round - 1);
+            });
+        }
         if (list[i]->IsLiving()) list[i]->OnUpdate(delta);
     }
     std::erase_if(list, [this](const Ref<T>& member) { return !member->IsLiving() && listed.erase(member.Get()) > 0; });
