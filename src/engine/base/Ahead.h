@@ -28,17 +28,18 @@ void FetchAhead(std::size_t at, std::size_t count, Fetch fetch) {
     }
 }
 
-/// Visits each member of a list, having asked some members ahead for the member itself and then, once it has
-/// arrived, for what `fetch(member)` names by calling Prefetch. `visit` must not change the list.
-template <class T, class Fetch, class Visit>
+/// Visits each member of a list, having asked some members ahead for the member itself and then, in `Rounds - 1`
+/// further rounds, for what `fetch(member, round)` names by calling Prefetch, from round 1 on: each round may read what
+/// the one before has asked for. `visit` must not change the list.
+template <int Rounds = 2, class T, class Fetch, class Visit>
 void VisitAhead(const std::vector<T*>& list, Fetch fetch, Visit visit) {
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        FetchAhead<2>(i, count, [&](std::size_t ahead, int round) {
+        FetchAhead<Rounds>(i, count, [&](std::size_t ahead, int round) {
             if (round == 0)
                 Prefetch(list[ahead]);
             else
-                std::invoke(fetch, *list[ahead]);
+                std::invoke(fetch, *list[ahead], round);
         });
         std::invoke(visit, *list[i]);
     }

@@ -80,7 +80,8 @@ void Body::ApplySettings() {
     simulated->SetMassData(&massData);
 }
 
-void Body::FetchForStep() {
+void Body::FetchForStep(int round) {
+    if (round > 1) return GetTransform().FetchChildren(round - 2);
     Prefetch(&GetTransform());
     Prefetch(simulated);
 }

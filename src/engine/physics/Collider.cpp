@@ -48,7 +48,7 @@ void Collider::OnDestroy() {
     if (auto* world = FindPerRun<PhysicsWorld>()) world->contacts.EndLost();
 }
 
-void Collider::FetchForStep() {
+void Collider::FetchForStep(int /*round*/) {
     Prefetch(&GetTransform());
     Prefetch(&Object());
 }

@@ -59,7 +59,7 @@ private:
     virtual void Trace(Outline& traced) const = 0;
 
     /// Asks for what the passes before and after Box2D's step read, beside the collider itself.
-    void FetchForStep();
+    void FetchForStep(int round);
     void BeforeStep();
     void UpdateOutline();
     void FitFixtures(bool mustRebuild);

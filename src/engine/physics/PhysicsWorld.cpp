@@ -71,7 +71,8 @@ void PhysicsWorld::Step() {
     // Box2D guards only what does not yield against being passed through, but searches every contact to find it.
     world.SetContinuousPhysics(HasObstacles());
     world.Step(Time::FixedStep, VelocityIterations, PositionIterations);
-    VisitAhead(bodies, &Body::FetchForStep, &Body::AfterStep);
+    // Moving a body's transform makes its children's worlds stale.
+    VisitAhead<4>(bodies, &Body::FetchForStep, &Body::AfterStep);
     SortIntoLayers();
     FindCollisions();
     FindTriggerContacts();

@@ -67,7 +67,7 @@ void SmoothMotion::OnDisable() {
     if (MotionSmoother* smoother = FindPerRun<MotionSmoother>()) smoother->Leave(*this);
 }
 
-void SmoothMotion::FetchForStep() const {
+void SmoothMotion::FetchForStep(int /*round*/) const {
     Prefetch(&Watched());
 }
 

@@ -34,7 +34,7 @@ private:
 
     const Transform& Watched() const;
     /// Asks for what BeginStep and EndStep read, beside the SmoothMotion itself.
-    void FetchForStep() const;
+    void FetchForStep(int round) const;
     void BeginStep();
     void EndStep();
     /// What takes the object back by this share of its last step.
