@@ -1,6 +1,5 @@
 #include "engine/render/SmoothMotion.h"
 
-#include "engine/base/Ahead.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 
@@ -13,26 +12,14 @@ class MotionSmoother {
 public:
     MotionSmoother() {
         Engine::Current().On(Phase::BeforeFixedStep).Subscribe(Owner(), [this] {
-            VisitAhead(members, &SmoothMotion::FetchForStep, &SmoothMotion::BeginStep);
+            members.ForEach([](SmoothMotion& motion) { motion.BeginStep(); });
         });
         Engine::Current().On(Phase::AfterFixedStep).Subscribe(Owner(), [this] {
-            VisitAhead(members, &SmoothMotion::FetchForStep, &SmoothMotion::EndStep);
+            members.ForEach([](SmoothMotion& motion) { motion.EndStep(); });
         });
     }
 
-    void Join(SmoothMotion& motion) {
-        motion.slot = members.size();
-        members.push_back(&motion);
-    }
-    void Leave(SmoothMotion& motion) {
-        members.back()->slot = motion.slot;
-        members[motion.slot] = members.back();
-        members.pop_back();
-    }
-
-    // A list and not a chain through the members, so that a pass over a crowd can ask for members ahead of the one
-    // that it is at. Each member works alone, so the order does not matter.
-    std::vector<SmoothMotion*> members;
+    Roster<SmoothMotion> members;
     std::unordered_map<const Transform*, Mat4> rewinds;
 };
 
@@ -40,8 +27,9 @@ void SmoothMotion::PrepareDrawing() {
     MotionSmoother& smoother = PerRun<MotionSmoother>();
     smoother.rewinds.clear();
     const float share = 1 - Time::StepFraction();
-    for (const SmoothMotion* motion : smoother.members)
-        if (motion->progress == Progress::StepEnded) smoother.rewinds[&motion->GetTransform()] = motion->Rewind(share);
+    smoother.members.ForEach([&](const SmoothMotion& motion) {
+        if (motion.progress == Progress::StepEnded) smoother.rewinds[&motion.GetTransform()] = motion.Rewind(share);
+    });
 }
 
 Mat4 SmoothMotion::DrawnWorld(const Transform& transform) {
@@ -60,15 +48,7 @@ Vec3 SmoothMotion::ShownPosition(const Transform& transform) {
 
 void SmoothMotion::OnEnable() {
     Snap();
-    PerRun<MotionSmoother>().Join(*this);
-}
-
-void SmoothMotion::OnDisable() {
-    if (MotionSmoother* smoother = FindPerRun<MotionSmoother>()) smoother->Leave(*this);
-}
-
-void SmoothMotion::FetchForStep(int /*round*/) const {
-    Prefetch(&Watched());
+    PerRun<MotionSmoother>().members.Join(seat, *this);
 }
 
 const Transform& SmoothMotion::Watched() const {

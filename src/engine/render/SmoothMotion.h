@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Roster.h"
 #include "engine/scene/Component.h"
 
 namespace kelp {
@@ -30,17 +31,15 @@ private:
     enum class Progress { None, StepBegun, StepEnded };
 
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDisable() override { seat.Leave(); }
 
     const Transform& Watched() const;
-    /// Asks for what BeginStep and EndStep read, beside the SmoothMotion itself.
-    void FetchForStep(int round) const;
     void BeginStep();
     void EndStep();
     /// What takes the object back by this share of its last step.
     Mat4 Rewind(float share) const;
 
-    std::size_t slot = 0; // in the smoother's list, while enabled
+    Roster<SmoothMotion>::Seat seat;
     Progress progress = Progress::None;
     Vec3 from{0}, to{0};
     Quat fromRotation = NoRotation, toRotation = NoRotation;
