@@ -49,10 +49,6 @@ public:
     Owner(const Tracked& owner) : Owner(&owner) {}
 
     bool IsGone() const { return slot && slot->generation != generation; }
-    /// Asks for what tells whether the owner is gone to be brought into the caches, without waiting for it.
-    void Fetch() const {
-        if (slot) __builtin_prefetch(slot);
-    }
     /// Null for nobody and for an owner that is gone.
     Tracked* Target() const { return slot && slot->generation == generation ? slot->target : nullptr; }
     bool operator==(const Owner&) const = default;
@@ -86,12 +82,6 @@ public:
     }
 
     Owner Life() const { return life; }
-    /// Asks for the first bytes of the object, and for what tells whether it is gone, to be brought into the caches
-    /// without waiting for them: for a pass over many.
-    void Fetch() const {
-        life.Fetch();
-        if (pointer) __builtin_prefetch(pointer);
-    }
     bool operator==(const Ref& other) const { return Get() == other.Get(); }
     bool operator==(const T* other) const { return Get() == other; }
 

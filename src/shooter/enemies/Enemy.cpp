@@ -3,7 +3,6 @@
 #include "core/audio/AudioClipHelper.h"
 #include "core/helpers/Layers.h"
 #include "core/helpers/Utils.h"
-#include "engine/base/Ahead.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "shooter/effects/GameEffect.h"
@@ -107,29 +106,6 @@ void Enemy::Chase(float delta) {
     autoDir->Turn(delta, facing);
     const bool isLeftBehind = std::abs(way.x) > Constant::endRange.x || std::abs(way.y) > Constant::endRange.y;
     if (isLeftBehind && !isBoss) GetTransform().SetPosition(target + targetEtt->GetMoveDir() * LeashDistance);
-}
-
-void Enemy::FetchForStep(int round) const {
-    if (round == 0) {
-        // The parts of this large object that a step reads.
-        for (const void* part : {static_cast<const void*>(&fireCompnt), static_cast<const void*>(&moveSpeedConfig),
-                                 static_cast<const void*>(&autoDir), static_cast<const void*>(&skillCompnts),
-                                 static_cast<const void*>(&ringBulletCompnt), static_cast<const void*>(&rgdBody)})
-            __builtin_prefetch(part);
-    } else if (round == 1) {
-        autoDir.Fetch();
-        rgdBody.Fetch();
-        ringBulletCompnt.Fetch();
-        Prefetch(&GetTransform());
-        Prefetch(&Object());
-    } else {
-        if (const AutoDir* heading = autoDir.Get()) {
-            Prefetch(heading);
-            Prefetch(&heading->GetTransform());
-        }
-        if (const Body* body = rgdBody.Get()) Prefetch(body);
-        if (const RingBulletCom* ring = ringBulletCompnt.Get()) Prefetch(static_cast<const Component*>(ring));
-    }
 }
 
 bool Enemy::IsForbiddenMoving() {

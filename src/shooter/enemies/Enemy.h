@@ -33,10 +33,6 @@ public:
     bool ClearBurningHurt();
     void ClearBurningHurtCb() { ClearBurningHurt(); }
 
-    /// For the pass that steps the crowd, a few enemies ahead: asks for what a step of this one will read, without
-    /// waiting for it. Each of the rounds 0, 1 and 2 reads what the one before has asked for.
-    void FetchForStep(int round) const;
-
     bool IsBoss() const { return isBoss; }
     bool IsForbiddenMoving();
     void ClearMoveState();

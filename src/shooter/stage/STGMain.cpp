@@ -3,7 +3,6 @@
 #include "core/app/App.h"
 #include "core/audio/AudioClipHelper.h"
 #include "core/helpers/Utils.h"
-#include "engine/base/Ahead.h"
 #include "engine/physics/Physics.h"
 #include "fight/display/BossInfoUI.h"
 #include "fight/display/ShootMainUI.h"
@@ -119,18 +118,8 @@ void STGMain::InnerUpdate(float delta) {
 template <class T>
 void STGMain::StepLiving(std::vector<Ref<T>>& list, float delta) {
     // By index: what a step adds to the list is stepped in the same pass.
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if constexpr (requires(const T& member) { member.FetchForStep(0); }) {
-            // The member itself, then in three rounds what it points to.
-            FetchAhead<4>(i, list.size(), [&list](std::size_t ahead, int round) {
-                if (round == 0)
-                    list[ahead].Fetch();
-                else if (const T* member = list[ahead].Get())
-                    member->FetchForStep(round - 1);
-            });
-        }
+    for (std::size_t i = 0; i < list.size(); ++i)
         if (list[i]->IsLiving()) list[i]->OnUpdate(delta);
-    }
     std::erase_if(list, [this](const Ref<T>& member) { return !member->IsLiving() && listed.erase(member.Get()) > 0; });
 }
 
