@@ -1,5 +1,6 @@
 #include "engine/physics/Body.h"
 
+#include "engine/base/Ahead.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneObject.h"
 
@@ -77,6 +78,12 @@ void Body::ApplySettings() {
     const float weight = std::max(mass, MinMass);
     const b2MassData massData{weight, b2Vec2(0, 0), weight * InertiaPerMass};
     simulated->SetMassData(&massData);
+}
+
+void Body::FetchForStep(int round) {
+    if (round > 1) return GetTransform().FetchChildren(round - 2);
+    Prefetch(&GetTransform());
+    Prefetch(simulated);
 }
 
 void Body::BeforeStep() {

@@ -54,6 +54,9 @@ private:
     void TellColliders();
     void FollowTransform();
     void ApplySettings();
+    /// Asks for what the steps before and after Box2D's read, beside the body itself: in round 1 its transform and
+    /// Box2D's body, in the later ones what moving the transform reads.
+    void FetchForStep(int round);
     void BeforeStep();
     void AfterStep();
     void ShowAt(Vec2 position);

@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 
+#include "engine/base/Ahead.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneObject.h"
 
@@ -45,6 +46,11 @@ void Collider::OnDisable() {
 
 void Collider::OnDestroy() {
     if (auto* world = FindPerRun<PhysicsWorld>()) world->contacts.EndLost();
+}
+
+void Collider::FetchForStep(int /*round*/) {
+    Prefetch(&GetTransform());
+    Prefetch(&Object());
 }
 
 void Collider::BeforeStep() {

@@ -58,6 +58,8 @@ private:
     /// Gives the shape as it lies in the world now.
     virtual void Trace(Outline& traced) const = 0;
 
+    /// Asks for what the passes before and after Box2D's step read, beside the collider itself.
+    void FetchForStep(int round);
     void BeforeStep();
     void UpdateOutline();
     void FitFixtures(bool mustRebuild);

@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "engine/base/Ahead.h"
 #include "engine/scene/Engine.h"
 
 namespace kelp {
@@ -63,13 +64,15 @@ bool PhysicsWorld::HasObstacles() const {
 
 void PhysicsWorld::Step() {
     if (!isRunning) return;
-    for (Body* body : bodies) body->BeforeStep();
-    for (Collider* collider : colliders)
-        if (!IsOnlyTrigger(*collider)) collider->BeforeStep();
+    VisitAhead(bodies, &Body::FetchForStep, &Body::BeforeStep);
+    VisitAhead(colliders, &Collider::FetchForStep, [](Collider& collider) {
+        if (!IsOnlyTrigger(collider)) collider.BeforeStep();
+    });
     // Box2D guards only what does not yield against being passed through, but searches every contact to find it.
     world.SetContinuousPhysics(HasObstacles());
     world.Step(Time::FixedStep, VelocityIterations, PositionIterations);
-    for (Body* body : bodies) body->AfterStep();
+    // Moving a body's transform makes its children's worlds stale.
+    VisitAhead<4>(bodies, &Body::FetchForStep, &Body::AfterStep);
     SortIntoLayers();
     FindCollisions();
     FindTriggerContacts();
@@ -96,25 +99,26 @@ void PhysicsWorld::SortIntoLayers() {
         layer.searches = 0;
     }
     hearingCollisions.clear();
-    for (Collider* collider : colliders) {
-        // Box2D never sees a trigger, so it is brought up to date here, in the pass that reads it anyway.
-        if (IsOnlyTrigger(*collider)) collider->BeforeStep();
-        if (!collider->fixtures.empty() && collider->MayHear(ContactListener::CollisionHooks))
-            hearingCollisions.push_back(collider);
-        collider->UpdateOutline();
-        const Outline& outline = collider->outline;
-        if (!std::isfinite(outline.min.x + outline.max.y)) continue;
-        Layer& layer = layers.at(collider->layer);
-        const bool isDisc = outline.kind == Outline::Kind::Disc && !outline.points.empty();
-        layer.extents.push_back({outline.min, outline.max, collider, &collider->Object(), collider->body.Get(),
-                                 collider->serial, collider->isTrigger,
-                                 collider->MayHear(1u << ContactListener::TriggerStay), isDisc, collider->plane,
-                                 isDisc ? outline.points.front() : Vec2(0), outline.radius});
-        layer.whole.min = glm::min(layer.whole.min, outline.min);
-        layer.whole.max = glm::max(layer.whole.max, outline.max);
-        layer.widest = std::max(layer.widest, outline.max.x - outline.min.x);
-        if (collider->isTrigger) layer.triggers.push_back(layer.extents.back());
-    }
+    VisitAhead(colliders, &Collider::FetchForStep, [this](Collider& collider) { SortIntoLayer(collider); });
+}
+
+void PhysicsWorld::SortIntoLayer(Collider& collider) {
+    // Box2D never sees a trigger, so it is brought up to date here, in the pass that reads it anyway.
+    if (IsOnlyTrigger(collider)) collider.BeforeStep();
+    if (!collider.fixtures.empty() && collider.MayHear(ContactListener::CollisionHooks))
+        hearingCollisions.push_back(&collider);
+    collider.UpdateOutline();
+    const Outline& outline = collider.outline;
+    if (!std::isfinite(outline.min.x + outline.max.y)) return;
+    Layer& layer = layers.at(collider.layer);
+    const bool isDisc = outline.kind == Outline::Kind::Disc && !outline.points.empty();
+    layer.extents.push_back({outline.min, outline.max, &collider, &collider.Object(), collider.body.Get(),
+                             collider.serial, collider.isTrigger, collider.MayHear(1u << ContactListener::TriggerStay),
+                             isDisc, collider.plane, isDisc ? outline.points.front() : Vec2(0), outline.radius});
+    layer.whole.min = glm::min(layer.whole.min, outline.min);
+    layer.whole.max = glm::max(layer.whole.max, outline.max);
+    layer.widest = std::max(layer.widest, outline.max.x - outline.min.x);
+    if (collider.isTrigger) layer.triggers.push_back(layer.extents.back());
 }
 
 void PhysicsWorld::FindCollisions() {

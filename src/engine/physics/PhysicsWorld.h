@@ -69,6 +69,7 @@ private:
     void Step();
     /// Also lists the solid colliders that hear collisions.
     void SortIntoLayers();
+    void SortIntoLayer(Collider& collider);
     void FindCollisions();
     void FindTriggerContacts();
     void FindOverlaps(const Extent& box, Layer& layer);

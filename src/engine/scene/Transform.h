@@ -72,6 +72,15 @@ public:
     /// Clamped to the siblings there are. Later siblings are drawn over earlier ones.
     void SetSiblingIndex(int index);
 
+    /// For a pass over many that will move them: asks for what making the children's worlds stale reads, without
+    /// waiting for it. Round 0 asks for the list of children, round 1 reads it and asks for each child.
+    void FetchChildren(int round) const {
+        if (children.empty()) return;
+        if (round == 0) __builtin_prefetch(children.data());
+        if (round == 1)
+            for (const Transform* child : children) __builtin_prefetch(&child->stale);
+    }
+
     /// Null unless the object is an interface rectangle.
     virtual UiRect* AsRect() { return nullptr; }
 

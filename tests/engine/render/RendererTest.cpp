@@ -404,5 +404,31 @@ TEST_F(RendererTest, SteppedMovementIsDrawnEvenlyButAJumpIsNot) {
     EXPECT_EQ(drawnX(), object.GetTransform().Position().x);
 }
 
+// Members leave a crowd in any order: one from the middle, then the one that took its place, and one comes back.
+TEST_F(RendererTest, ACrowdIsDrawnEvenlyWhileMembersLeaveAndReturn) {
+    std::vector<SceneObject*> crowd;
+    float step = 0;
+    for (int i = 0; i < 5; ++i) {
+        crowd.push_back(&Spawn(R"({"SmoothMotion": {}})"));
+        step = crowd.back()->Add<Walker>().step;
+    }
+    const auto lagOf = [](const SceneObject& member) {
+        return member.GetTransform().Position().x - SmoothMotion::DrawnWorld(member.GetTransform())[3].x;
+    };
+    const auto lag = [step] { return step * (1 - Time::StepFraction()); }; // how far behind a walker is drawn
+    Renderer::Get().SetDrawing(true);
+    crowd[1]->SetActive(false);
+    crowd[4]->Destroy();
+    Frames(3);
+    for (const int staying : {0, 2, 3}) EXPECT_NEAR(lagOf(*crowd[staying]), lag(), 1e-4) << staying;
+    EXPECT_EQ(lagOf(*crowd[1]), 0);
+
+    crowd[1]->SetActive(true);
+    crowd[0]->SetActive(false);
+    Frames(3);
+    for (const int staying : {1, 2, 3}) EXPECT_NEAR(lagOf(*crowd[staying]), lag(), 1e-4) << staying;
+    EXPECT_EQ(lagOf(*crowd[0]), 0);
+}
+
 } // namespace
 } // namespace kelp
