@@ -144,6 +144,8 @@ public:
             if (polygons.holed) std::ranges::copy(inner, polygons.corners.begin() + Sides);
         }
         for (Vec2& corner : polygons.corners) corner /= size;
+        polygons.outerShare = Area(polygons.Outer());
+        polygons.shownShare = polygons.outerShare - (polygons.holed ? Area(polygons.Inner()) : 0);
         return polygons;
     }
 
@@ -153,15 +155,10 @@ private:
     float holeApothem = INFINITY;
 };
 
-template <size_t Sides>
-float ShareShown(const OutlinePolygons<Sides>& polygons) {
-    return Area(polygons.Outer()) - (polygons.holed ? Area(polygons.Inner()) : 0);
-}
-
 } // namespace
 
 float PictureOutline::ShareShown() const {
-    return kelp::ShareShown(octagons);
+    return octagons.shownShare;
 }
 
 std::optional<PictureOutline::Shape> PictureOutline::CheapestAt(float shownPixels) const {
@@ -176,8 +173,8 @@ std::optional<PictureOutline::Shape> PictureOutline::CheapestAt(float shownPixel
     };
     const auto considerBoth = [&](const auto& polygons) {
         constexpr size_t Sides = std::tuple_size_v<std::decay_t<decltype(polygons.corners)>> / 2;
-        consider(Area(polygons.Outer()), polygons.Outer(), FanTriangles<Sides>);
-        if (polygons.holed) consider(kelp::ShareShown(polygons), polygons.corners, RingTriangles<Sides>);
+        consider(polygons.outerShare, polygons.Outer(), FanTriangles<Sides>);
+        if (polygons.holed) consider(polygons.shownShare, polygons.corners, RingTriangles<Sides>);
     };
     considerBoth(octagons);
     considerBoth(sixteens);

@@ -16,6 +16,8 @@ template <size_t Sides>
 struct OutlinePolygons {
     std::array<Vec2, 2 * Sides> corners; // the outer polygon's, then the inner one's
     bool holed = false;
+    // Of the rectangle: inside the outer polygon, and what is left of that when the hole is cut out.
+    float outerShare = 1, shownShare = 1;
 
     std::span<const Vec2, Sides> Outer() const { return std::span(corners).template first<Sides>(); }
     std::span<const Vec2, Sides> Inner() const { return std::span(corners).template last<Sides>(); }
