@@ -14,33 +14,26 @@ void Prefetch(const T* object) {
     for (std::size_t offset = 0; offset < sizeof(T); offset += Line) __builtin_prefetch(start + offset);
 }
 
-/// For a pass over the `count` members of a list, at member `at`: calls `fetch(ahead, round)` for members ahead of it,
-/// round 0 for the farthest and `Rounds - 1` for the nearest, each round to ask for what the one before has brought.
-/// The members of a crowd lie scattered in memory, and a pass that only visits has to wait for each one, and for each
-/// thing that it points to, before it can ask for the next.
-template <int Rounds, class Fetch>
-void FetchAhead(std::size_t at, std::size_t count, Fetch fetch) {
-    constexpr std::size_t Reach = 8; // members between asking for one and visiting it
-    constexpr std::size_t Distance = Reach / Rounds;
-    for (int round = 0; round < Rounds; ++round) {
-        const std::size_t ahead = at + (Rounds - round) * Distance;
-        if (ahead < count) fetch(ahead, round);
-    }
-}
-
 /// Visits each member of a list, having asked some members ahead for the member itself and then, in `Rounds - 1`
 /// further rounds, for what `fetch(member, round)` names by calling Prefetch, from round 1 on: each round may read what
 /// the one before has asked for. `visit` must not change the list.
 template <int Rounds = 2, class T, class Fetch, class Visit>
 void VisitAhead(const std::vector<T*>& list, Fetch fetch, Visit visit) {
+    // The members of a crowd lie scattered in memory, and a pass that only visits has to wait for each one, and for
+    // each thing that it points to, before it can ask for the next. Round 0 asks for the farthest member ahead, and
+    // each later round, nearer, for what the round before has brought.
+    constexpr std::size_t Reach = 8; // members between asking for one and visiting it
+    constexpr std::size_t Distance = Reach / Rounds;
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        FetchAhead<Rounds>(i, count, [&](std::size_t ahead, int round) {
+        for (int round = 0; round < Rounds; ++round) {
+            const std::size_t ahead = i + (Rounds - round) * Distance;
+            if (ahead >= count) continue;
             if (round == 0)
                 Prefetch(list[ahead]);
             else
                 std::invoke(fetch, *list[ahead], round);
-        });
+        }
         std::invoke(visit, *list[i]);
     }
 }
