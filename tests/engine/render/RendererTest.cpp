@@ -109,6 +109,32 @@ TEST_F(RendererTest, TheShadowOfWhatStandsStillIsKeptAndFollowsItWhenItMovesOrGo
     EXPECT_LT(InWorld(shot, behindMoving)[1], sunnyGround - 20);
 }
 
+TEST_F(RendererTest, WhileTheCameraPansTheShadowsOfWhatStandsStillAreDrawnAsTheyAreAndKeptOnlyOnceItStops) {
+    SceneObject& camera = Spawn(R"({"position": [0, 12, -10], "rotation": [50, 0, 0], "Camera": {"main": true}})");
+    Spawn(R"({"Light": {"direction": [1, -1, 0]}})");
+    Spawn(
+        R"({"position": [0, -0.5, 0], "scale": [40, 1, 40], "ModelView": {"model": "Cube", "color": "#808080", "castShadow": false}})");
+    Spawn(R"({"position": [0, 1, 0], "scale": 2, "ModelView": {"model": "Cube"}})");
+    const Vec3 behindStill(2, 0, 0), sunny(0, 0, -3);
+    const int sunnyGround = InWorld(Shot(), sunny)[1];
+
+    // The sun's map follows the view in whole texels, so a pan moves it in every frame: a map of still casters
+    // would be made and copied again each time, for nothing.
+    for (int frame = 0; frame < 8; ++frame) {
+        camera.GetTransform().SetPosition({0.3f * float(frame + 1), 12, -10});
+        const Picture shot = Shot();
+        EXPECT_LT(InWorld(shot, behindStill)[1], sunnyGround - 20) << frame;
+        EXPECT_EQ(Stats().shadowCopies, 0) << frame;
+    }
+    std::vector<int> copies;
+    for (int frame = 0; frame < 6; ++frame) {
+        const Picture shot = Shot();
+        EXPECT_LT(InWorld(shot, behindStill)[1], sunnyGround - 20) << frame;
+        copies.push_back(Stats().shadowCopies);
+    }
+    EXPECT_EQ(copies.back(), 1); // once it has stood still, the cube's shadow is kept and copied
+}
+
 TEST_F(RendererTest, TheStairsAlongAModelsEdgesAreSmoothedAndWhatLiesBetweenThemIsNot) {
     AddFlatCamera();
     Spawn(R"({"Light": {"shadows": false}})");

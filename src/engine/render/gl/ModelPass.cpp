@@ -161,7 +161,7 @@ void ModelPass::SortCasters() {
     }
     for (const Casting& one : casting) {
         if (one.caster->inStill) continue;
-        one.caster->inStill = one.caster->stillFrames >= SettleFrames;
+        one.caster->inStill = shadowMap->AimHeld() && one.caster->stillFrames >= SettleFrames;
         (one.caster->inStill ? one.loaded->settling : one.loaded->casters).Add(one.world, one.tint);
     }
 }
@@ -180,6 +180,7 @@ void ModelPass::DrawShadows(DrawStats& stats) {
         DrawOpaque(&Loaded::settling, stats);
     }
     shadowMap->BeginDrawing();
+    stats.shadowCopies += shadowMap->StillFits();
     DrawOpaque(&Loaded::casters, stats);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_SCISSOR_TEST);

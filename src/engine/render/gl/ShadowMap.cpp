@@ -72,8 +72,10 @@ void ShadowMap::Fit(const Viewpoint& view, const Lighting& lighting) {
     const Vec2 extent = glm::exp2(glm::ceil(glm::log2(Vec2(max - min)) * SizesPerDoubling) / SizesPerDoubling);
     const Vec2 texel = extent / float(size);
     const Vec2 from = glm::floor(Vec2(min) / texel) * texel, to = from + extent;
+    const Mat4 aim = sunView.worldToClip;
     sunView.SetWorldToClip(glm::orthoLH_NO(from.x, to.x, from.y, to.y, min.z - CasterReach, max.z + CasterReach) *
                            worldToSun);
+    aimHeld = sunView.worldToClip == aim;
     texelWidth = std::max(texel.x, texel.y);
 }
 

@@ -19,6 +19,9 @@ public:
     void BeginStill();
     /// True if the map of the casters that stand still was made for the current aim.
     bool StillFits() const { return stillAim == sunView.worldToClip; }
+    /// True if the aim is that of the frame before. While it moves, as the camera pans, a map of still casters would
+    /// be made again in every frame, and copying it would only add to drawing them.
+    bool AimHeld() const { return aimHeld; }
     /// Empties the map of the casters that stand still, when one of them has moved or gone.
     void ForgetStill() { stillAim = Mat4(0); }
     /// Starts the map from that of the casters that stand still, or empty if there is none for the current aim, and
@@ -37,6 +40,7 @@ private:
     gl::Framebuffer framebuffer, stillFramebuffer;
     Viewpoint sunView;
     Mat4 stillAim{0}; // the sun's view when the map of still casters was cleared
+    bool aimHeld = false;
     float texelWidth = 0;
 };
 
