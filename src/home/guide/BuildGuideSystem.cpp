@@ -10,6 +10,15 @@
 #include "ui/dialogs/DialogManager.h"
 
 namespace kelp {
+namespace {
+
+/// Building 0 of the kind, while the home map is there.
+BuildingBase* FindOnTheMap(BuildingType kind) {
+    const BuildingManager* manager = BuildingManager::Existing();
+    return manager ? manager->FindBuildingItem(kind, 0) : nullptr;
+}
+
+} // namespace
 
 const BuildGuideData* BuildGuideSystem::GetNowGuideData() const {
     return BuildGuideConfig::Instance().GetConfigByID(GuideID.Value());
@@ -50,8 +59,7 @@ BuildingBase* BuildGuideSystem::GetShownTarget(BeFocusedType& reason) const {
 
 BuildingBase* BuildGuideSystem::TargetToPointAt(BuildingType kind, BeFocusedType& reason) {
     reason = ReasonToPointAt(kind);
-    const BuildingManager* manager = BuildingManager::Existing();
-    return manager ? manager->FindBuildingItem(kind, 0) : nullptr;
+    return FindOnTheMap(kind);
 }
 
 // A building still to be built is shown by its build pad, one that stands by its next level.
@@ -66,8 +74,7 @@ void BuildGuideSystem::HandleGuideTargetAnim(const BuildGuideData& guideData, Ac
 }
 
 void BuildGuideSystem::PointAtBuilding(BuildingType kind, BeFocusedType reason, Action callBack) {
-    const BuildingManager* manager = BuildingManager::Existing();
-    BuildingBase* building = manager ? manager->FindBuildingItem(kind, 0) : nullptr;
+    BuildingBase* building = FindOnTheMap(kind);
     const Transform* point = building ? building->GetBeFocusedPoint(reason) : nullptr;
     if (!point) return Invoke(callBack);
     OrbitCamera::Instance().TurnToTargetAndBack(*point, std::move(callBack));
