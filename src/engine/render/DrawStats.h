@@ -12,7 +12,7 @@ struct DrawStats {
     int models = 0;       // that were in view
     int drawables = 0;    // sprites, lines, particle sources and canvases in view
     int opaqueCalls = 0;  // of flat things, drawn without blending since nothing of what lies below shows through
-    int copies = 0;       // of the whole picture: the models' smoothed edges into the frame, the frame into the window
+    int copies = 0;       // of the whole frame into the window, when it was drawn apart
     int shadowCopies = 0; // of the map of still casters' shadows, as the start of the frame's shadow map
 
     void CountCall(size_t indices) {

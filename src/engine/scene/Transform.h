@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Ahead.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
@@ -76,9 +77,9 @@ public:
     /// waiting for it. Round 0 asks for the list of children, round 1 reads it and asks for each child.
     void FetchChildren(int round) const {
         if (children.empty()) return;
-        if (round == 0) __builtin_prefetch(children.data());
+        if (round == 0) Prefetch(children.data());
         if (round == 1)
-            for (const Transform* child : children) __builtin_prefetch(&child->stale);
+            for (const Transform* child : children) Prefetch(&child->stale);
     }
 
     /// Null unless the object is an interface rectangle.
