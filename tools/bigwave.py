@@ -121,9 +121,9 @@ class Look:
         found.sort(key=lambda p: -p["area"])
         return found
 
-    def patch(self, colour, fuzz, w, h, where=lambda p: True, step=3):
-        """The middle (x, y) of the largest patch of that colour whose size is within the ranges w and h."""
-        for p in self.patches(colour, fuzz, step):
+    def patch(self, colour, fuzz, w, h, where=lambda p: True, step=3, bottom=H):
+        """The middle (x, y) of the largest patch of that colour above bottom whose size is in the ranges w and h."""
+        for p in self.patches(colour, fuzz, step, bottom=bottom):
             if w[0] <= p["w"] <= w[1] and h[0] <= p["h"] <= h[1] and where(p):
                 return p["x"], p["y"]
         return None
@@ -267,7 +267,8 @@ def ad_up(look):
 
 
 def in_fight(look):
-    return look.patch(PAUSE, 35, (36, 64), (26, 50), lambda p: p["x"] > 440 and p["y"] < 90) is not None
+    """Seen in the top strip alone, as it is asked at every look: a patch cut by its edge would be too tall."""
+    return look.patch(PAUSE, 35, (36, 64), (26, 50), lambda p: p["x"] > 440 and p["y"] < 90, bottom=120) is not None
 
 
 def cards(look):
