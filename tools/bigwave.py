@@ -75,6 +75,22 @@ class Stop(Exception):
 # --- Eyes -----------------------------------------------------------------------------------------------------------
 
 
+def groups(cells):
+    """The groups of cells (i, j) of a grid that touch side by side, each a list, taken from a dict of them, which it
+    empties: the group of its last cell first."""
+    while cells:
+        start, _ = cells.popitem()
+        group, todo = [start], [start]
+        while todo:
+            i, j = todo.pop()
+            for n in ((i + 1, j), (i - 1, j), (i, j + 1), (i, j - 1)):
+                if n in cells:
+                    del cells[n]
+                    group.append(n)
+                    todo.append(n)
+        yield group
+
+
 class Look:
     """One screenshot of the window, as bytes of red, green and blue."""
 
@@ -103,16 +119,7 @@ class Look:
                 if (r - cr) ** 2 + (g - cg) ** 2 + (b - cb) ** 2 <= limit:
                     mask[(i, j)] = True
         found = []
-        while mask:
-            start, _ = mask.popitem()
-            todo = [start]
-            cells = [start]
-            while todo:
-                i, j = todo.pop()
-                for n in ((i + 1, j), (i - 1, j), (i, j + 1), (i, j - 1)):
-                    if mask.pop(n, False):
-                        todo.append(n)
-                        cells.append(n)
+        for cells in groups(mask):
             xs = [c[0] for c in cells]
             ys = [c[1] for c in cells]
             x0, x1, y0, y1 = min(xs) * step, (max(xs) + 1) * step, top + min(ys) * step, top + (max(ys) + 1) * step
@@ -386,19 +393,7 @@ def survey(look, mecha):
                 danger[key] = danger.get(key, 0) + 1
     # Green in small patches is gems; in wide ones, a poison pool.
     gems = []
-    seen = set()
-    for key in green:
-        if key in seen:
-            continue
-        group, todo = [key], [key]
-        seen.add(key)
-        while todo:
-            i, j = todo.pop()
-            for n in ((i + 1, j), (i - 1, j), (i, j + 1), (i, j - 1)):
-                if n in green and n not in seen:
-                    seen.add(n)
-                    group.append(n)
-                    todo.append(n)
+    for group in groups(dict.fromkeys(reversed(green))):
         if len(group) <= 3:
             gx = sum(c[0] for c in group) / len(group)
             gy = sum(c[1] for c in group) / len(group)
