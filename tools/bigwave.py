@@ -75,6 +75,22 @@ class Stop(Exception):
 # --- Eyes -----------------------------------------------------------------------------------------------------------
 
 
+def groups(cells):
+    """The groups of cells (i, j) of a grid that touch side by side, each a list, taken from a dict of them, which it
+    empties: the group of its last cell first."""
+    while cells:
+        start, _ = cells.popitem()
+        group, todo = [start], [start]
+        while todo:
+            i, j = todo.pop()
+            for n in ((i + 1, j), (i - 1, j), (i, j + 1), (i, j - 1)):
+                if n in cells:
+                    del cells[n]
+                    group.append(n)
+                    todo.append(n)
+        yield group
+
+
 class Look:
     """One screenshot of the window, as bytes of red, green and blue."""
 
@@ -103,16 +119,7 @@ class Look:
                 if (r - cr) ** 2 + (g - cg) ** 2 + (b - cb) ** 2 <= limit:
                     mask[(i, j)] = True
         found = []
-        while mask:
-            start, _ = mask.popitem()
-            todo = [start]
-            cells = [start]
-            while todo:
-                i, j = todo.pop()
-                for n in ((i + 1, j), (i - 1, j), (i, j + 1), (i, j - 1)):
-                    if mask.pop(n, False):
-                        todo.append(n)
-                        cells.append(n)
+        for cells in groups(mask):
             xs = [c[0] for c in cells]
             ys = [c[1] for c in cells]
             x0, x1, y0, y1 = min(xs) * step, (max(xs) + 1) * step, top + min(ys) * step, top + (max(ys) + 1) * step
@@ -121,9 +128,9 @@ class Look:
         found.sort(key=lambda p: -p["area"])
         return found
 
-    def patch(self, colour, fuzz, w, h, where=lambda p: True, step=3):
-        """The middle (x, y) of the largest patch of that colour whose size is within the ranges w and h."""
-        for p in self.patches(colour, fuzz, step):
+    def patch(self, colour, fuzz, w, h, where=lambda p: True, step=3, bottom=H):
+        """The middle (x, y) of the largest patch of that colour above bottom whose size is in the ranges w and h."""
+        for p in self.patches(colour, fuzz, step, bottom=bottom):
             if w[0] <= p["w"] <= w[1] and h[0] <= p["h"] <= h[1] and where(p):
                 return p["x"], p["y"]
         return None
@@ -267,7 +274,8 @@ def ad_up(look):
 
 
 def in_fight(look):
-    return look.patch(PAUSE, 35, (36, 64), (26, 50), lambda p: p["x"] > 440 and p["y"] < 90) is not None
+    """Seen in the top strip alone, as it is asked at every look: a patch cut by its edge would be too tall."""
+    return look.patch(PAUSE, 35, (36, 64), (26, 50), lambda p: p["x"] > 440 and p["y"] < 90, bottom=120) is not None
 
 
 def cards(look):
@@ -385,19 +393,7 @@ def survey(look, mecha):
                 danger[key] = danger.get(key, 0) + 1
     # Green in small patches is gems; in wide ones, a poison pool.
     gems = []
-    seen = set()
-    for key in green:
-        if key in seen:
-            continue
-        group, todo = [key], [key]
-        seen.add(key)
-        while todo:
-            i, j = todo.pop()
-            for n in ((i + 1, j), (i - 1, j), (i, j + 1), (i, j - 1)):
-                if n in green and n not in seen:
-                    seen.add(n)
-                    group.append(n)
-                    todo.append(n)
+    for group in groups(dict.fromkeys(reversed(green))):
         if len(group) <= 3:
             gx = sum(c[0] for c in group) / len(group)
             gy = sum(c[1] for c in group) / len(group)
