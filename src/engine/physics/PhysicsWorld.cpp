@@ -8,8 +8,9 @@
 namespace kelp {
 namespace {
 
-// A crowd that slides, with nothing stacked, settles in half the passes that Box2D advises; the fights play the same.
-constexpr int VelocityIterations = 4;
+// The passes that Box2D advises. Fewer settle a sliding crowd about as well, but push its members apart otherwise,
+// and the fights then go otherwise.
+constexpr int VelocityIterations = 8;
 constexpr int PositionIterations = 3;
 // Up to this many searches of a layer in a step, looking at everything is cheaper than sorting it first.
 constexpr std::size_t FewSearches = 24;
