@@ -1,6 +1,8 @@
 #include "core/time/DailyRefreshManager.h"
 
 #include "core/time/DataFormater.h"
+#include "core/time/DayCount.h"
+#include "engine/base/Clock.h"
 
 namespace kelp {
 namespace {
@@ -13,7 +15,7 @@ KELP_COMPONENT(DailyRefreshManager);
 
 bool DailyRefreshManagerModel::NeedRefresh() const {
     const int last = LastRefreshTime.Value();
-    return last == 0 ||
+    return last == 0 || !DayCount::IsWaitedFor(DataFormater::ConvertTimeStampToDateTime(last), Clock::Now()) ||
            DataFormater::GetDayRefreshTime(last, DailyRefreshManager::RefreshDailyHour) < DataFormater::NowTimeStamp();
 }
 

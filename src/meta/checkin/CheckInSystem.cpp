@@ -7,6 +7,7 @@
 #include "core/goods/RewardClaimHandle.h"
 #include "core/save/SavedRange.h"
 #include "core/save/SavedText.h"
+#include "core/time/DayCount.h"
 #include "engine/base/Clock.h"
 #include "meta/checkin/CheckInDialog.h"
 #include "ui/dialogs/DialogManager.h"
@@ -54,8 +55,7 @@ bool CheckInSystem::CanShowCheckIn() {
 
 bool CheckInSystem::CanCheckIn() const {
     if (!CanShowCheckIn()) return false;
-    const std::optional<DateTime> last = SavedText::ReadDate(LastCheckInDate);
-    return !last || last->Date() != Clock::Today();
+    return DayCount::IsNewDay(SavedText::ReadDate(LastCheckInDate), Clock::Now());
 }
 
 void CheckInSystem::ShowCheckDialog() {

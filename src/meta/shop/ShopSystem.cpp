@@ -8,6 +8,7 @@
 #include "core/purchases/IAPConfig.h"
 #include "core/save/SavedRange.h"
 #include "core/save/SavedText.h"
+#include "core/time/DayCount.h"
 #include "core/time/OnlineTimeManager.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -62,7 +63,7 @@ bool ShopSystem::CanShowShop() const {
 
 bool ShopSystem::IsNewDay() const {
     const std::optional<DateTime> last = SavedText::ReadDate(LastDateStr);
-    return !last || (OnlineTimeManager::Instance().CanUseServerTime() && last->Date() != ServerNow().Date());
+    return !last || (OnlineTimeManager::Instance().CanUseServerTime() && DayCount::IsNewDay(last, ServerNow()));
 }
 
 void ShopSystem::CheckShopDate() {

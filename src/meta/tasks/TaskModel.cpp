@@ -2,6 +2,7 @@
 
 #include "core/save/SavedRange.h"
 #include "core/save/SavedText.h"
+#include "core/time/DayCount.h"
 #include "engine/base/Clock.h"
 #include "meta/tasks/TaskConfig.h"
 
@@ -92,7 +93,7 @@ int TaskDailyModel::GetRemainTime() const {
 }
 
 void TaskDailyModel::CheckTask() {
-    if (TaskDate.Value() != Clock::Today().ToString()) ResetTaskData();
+    if (DayCount::IsNewDay(SavedText::ReadDate(TaskDate), Clock::Now())) ResetTaskData();
 }
 
 int TaskWeeklyModel::GetRemainTime() const {
@@ -100,8 +101,7 @@ int TaskWeeklyModel::GetRemainTime() const {
 }
 
 void TaskWeeklyModel::CheckTask() {
-    const std::optional<DateTime> lastReset = SavedText::ReadDate(TaskDate);
-    if (!lastReset || MondayOf(*lastReset) != MondayOf(Clock::Now())) ResetTaskData();
+    if (DayCount::IsNewPeriod(SavedText::ReadDate(TaskDate), Clock::Now(), MondayOf)) ResetTaskData();
 }
 
 void TaskAchievementModel::Init() {

@@ -2,6 +2,8 @@
 
 #include "core/analytics/StaticModule.h"
 #include "core/goods/RewardClaimHandle.h"
+#include "core/save/SavedText.h"
+#include "core/time/DayCount.h"
 #include "engine/base/Clock.h"
 
 namespace kelp {
@@ -36,9 +38,8 @@ void TaskSystem::AddEquipByQuality(EquipQuality quality) {
 }
 
 void TaskSystem::CheckOpenApp() {
-    const std::string today = Clock::Today().ToString();
-    if (LastDayDate.Value() == today) return;
-    LastDayDate.SetValue(today);
+    if (!DayCount::IsNewDay(SavedText::ReadDate(LastDayDate), Clock::Now())) return;
+    LastDayDate.SetValue(Clock::Today().ToString());
     AddOpenAppCount();
 }
 

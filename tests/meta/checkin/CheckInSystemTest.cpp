@@ -26,6 +26,24 @@ TEST_F(CheckInSystemTest, OnlyTheDaysOfTheCycleAndOfTheChestsHaveRewards) {
     }
 }
 
+TEST_F(CheckInSystemTest, ADayCountsOnlyAfterTheLastOneCountedUnlessThatLiesFarAhead) {
+    App::Instance().Model.GetUnlockLevel().SetValue(4);
+    CheckInSystem& checkIn = GetSystem<CheckInSystem>();
+    const std::pair<const char*, bool> lastDates[] = {
+        {"", true},
+        {"2026-03-01 00:00:00", true},
+        {"2026-03-02 00:00:00", false}, // today
+        {"2026-03-03 00:00:00", false}, // from a clock now set a day back, or before a flight west
+        {"2026-04-01 00:00:00", false}, // the farthest ahead that is waited for
+        {"2026-04-02 00:00:00", true},
+        {"2099-12-31 00:00:00", true},
+    };
+    for (const auto& [lastDate, isNewDay] : lastDates) {
+        checkIn.LastCheckInDate.SetValue(lastDate);
+        EXPECT_EQ(checkIn.CanCheckIn(), isNewDay) << lastDate;
+    }
+}
+
 TEST_F(CheckInSystemTest, ADamagedSaveStillOffersTheNextDayAndCountsIt) {
     App::Instance().Model.GetUnlockLevel().SetValue(4);
     for (const char* key :

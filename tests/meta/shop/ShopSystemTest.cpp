@@ -45,6 +45,22 @@ TEST_F(ShopSystemTest, AdChestsComeBackAfterTheirDayChangesHoweverLongTheseWere)
     EXPECT_EQ(adSums(), (std::vector{0, 0, 0}));
 }
 
+TEST_F(ShopSystemTest, AClockSetBackStartsNoDayUntilItPassesTheLastOne) {
+    Shop().CheckShopDate();
+    Shop().HandleBuyByAD(201);
+    Shop().HandleExchangeFree();
+    for (const auto& [days, isNewDay] : {std::pair{-1, false}, {1, false}, {1, true}}) {
+        PassServerDays(days);
+        Shop().CheckShopDate();
+        EXPECT_EQ(Shop().GetBuyByADSum(201), isNewDay ? 0 : 1) << days;
+        EXPECT_EQ(Shop().CanExchangeFree(), isNewDay) << days;
+    }
+    Shop().HandleExchangeFree();
+    Shop().LastDateStr.SetValue("2099-12-31 00:00:00");
+    Shop().CheckShopDate();
+    EXPECT_TRUE(Shop().CanExchangeFree()) << "a date so far ahead is none";
+}
+
 TEST_F(ShopSystemTest, WithoutTheBackendOnlyTheVeryFirstDayStarts) {
     App::Instance().LocalUser->User.server_time = 0;
     Shop().HandleExchangeFree();

@@ -123,11 +123,13 @@ TEST_F(TaskSystemTest, APeriodEndsAtTheFirstStartAfterIt) {
         const char* when;
     };
     const Visit visits[] = {{0, 1, 1, 1, "the same Monday"},
-                            {6, 0, 2, 2, "Sunday"},
-                            {2, 0, 0, 3, "Tuesday, with Monday skipped"},
-                            {1, 0, 1, 4, "Wednesday"},
-                            {7, 0, 0, 5, "the next Wednesday"},
-                            {5, 0, 0, 6, "Monday"}};
+                            {-1, 2, 2, 2, "the Sunday before, by a clock set back"},
+                            {1, 3, 3, 3, "that Monday again"},
+                            {6, 0, 4, 4, "Sunday"},
+                            {2, 0, 0, 5, "Tuesday, with Monday skipped"},
+                            {1, 0, 1, 6, "Wednesday"},
+                            {7, 0, 0, 7, "the next Wednesday"},
+                            {5, 0, 0, 8, "Monday"}};
     for (const Visit& visit : visits) {
         SCOPED_TRACE(visit.when);
         Tasks().AddFightCount();
@@ -143,6 +145,28 @@ TEST_F(TaskSystemTest, APeriodEndsAtTheFirstStartAfterIt) {
             EXPECT_EQ(Tasks().GetTaskState(task), count > 0 ? State::Claimed : State::InProgress);
         }
     }
+}
+
+TEST_F(TaskSystemTest, AVisitCountsOnlyOnADayAfterTheLastOneCounted) {
+    const std::pair<double, int> moves[] = {{0, 1}, {-1, 1}, {1, 1}, {1, 2}};
+    for (const auto& [daysLater, visits] : moves) {
+        Clock::Jump(TimeSpan::FromDays(daysLater));
+        Frames();
+        Tasks().CheckOpenApp();
+        EXPECT_EQ(NowValue(Task(Condition::EnterGame, 0, 1, TaskType::Achievement)), visits) << daysLater;
+    }
+}
+
+TEST_F(TaskSystemTest, ADateFarAheadIsNoPeriodToWaitFor) {
+    Tasks().AddFightCount();
+    Tasks().CheckOpenApp();
+    for (const char* key : {"TaskDailyModel_TaskDate", "TaskWeeklyModel_TaskDate", "TaskSystem_LastDayDate"})
+        PersistenceData<std::string>(key).SetValue("2099-12-28 00:00:00");
+    Restart();
+    Tasks().CheckOpenApp();
+    for (const TaskType period : {TaskType::Daily, TaskType::Weekly})
+        EXPECT_EQ(NowValue(Task(Condition::FightAnyLevel, 0, 1, period)), 0) << EnumName(period);
+    EXPECT_EQ(NowValue(Task(Condition::EnterGame, 0, 1, TaskType::Achievement)), 2);
 }
 
 TEST_F(TaskSystemTest, ARunThatPassesMidnightKeepsItsPeriodsButCountsTheNewDay) {
