@@ -105,8 +105,9 @@ struct Http::Transfer {
         char* target = nullptr;
         curl_easy_getinfo(handle, CURLINFO_REDIRECT_URL, &target);
         if (!target || OriginOf(target) != origin || ++redirects > MaxRedirects) return false;
+        const std::string address = target; // the handle's own, until it starts again
         curl_multi_remove_handle(multi, handle);
-        curl_easy_setopt(handle, CURLOPT_URL, std::string(target).c_str());
+        curl_easy_setopt(handle, CURLOPT_URL, address.c_str());
         if (status == 303 || (status <= 302 && method == "POST")) {
             curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
             curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, nullptr);
