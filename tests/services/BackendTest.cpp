@@ -90,7 +90,7 @@ private:
 
 class BackendTest : public EngineTest {
 protected:
-    BackendTest() { setenv("no_proxy", "127.0.0.1", 1); }
+    BackendTest() { setenv("no_proxy", "127.0.0.1,localhost", 1); }
 
     void Boot(const std::string& host) {
         Restart();
@@ -329,7 +329,7 @@ TEST_F(BackendTest, TheTokenGoesToTheBackendOnlyAndIsKeptApart) {
     Users().FetchGameConfig([&] { ++answers; });
     WebRequestManager::Instance().Post("x", "{}", [&](bool isError, const std::string&) { answers += isError; });
     Until([&] { return answers == 2; });
-    EXPECT_THAT(elsewhere.Take(), ElementsAre("GET /moved []"));
+    EXPECT_THAT(elsewhere.Take(), testing::IsEmpty()); // a backend request goes to no other server
     EXPECT_THAT(log, Contains(HasSubstr("user login:")));
     EXPECT_THAT(log, Not(Contains(HasSubstr(Token))));
 
@@ -344,6 +344,80 @@ TEST_F(BackendTest, TheTokenGoesToTheBackendOnlyAndIsKeptApart) {
             EXPECT_EQ(file.status().permissions(), fs::perms::owner_read | fs::perms::owner_write);
         }
     }
+}
+
+TEST_F(BackendTest, ABackendRequestFollowsARedirectOnlyWithinItsOwnSchemeHostAndPort) {
+    using httplib::Request, httplib::Response;
+    constexpr const char* Renewed = "renewed-token";
+    Server stranger;
+    stranger.answer = [](const Request& request, Response& response) {
+        if (request.path == "/ip") return response.set_content(R"({"city": "Bergen"})", "application/json");
+        response.body = Envelope(R"({"user_id":6,"username":"stranger","token":"stranger-token"})");
+    };
+    struct Case {
+        int status;
+        std::string target; // of the sign-in's redirect
+        bool followed;
+    };
+    const std::string strangerHost = ReplaceAll(stranger.address, "127.0.0.1", "localhost");
+    const Case cases[] = {
+        {307, stranger.address + "auth/signinD", false},
+        {308, stranger.address + "auth/signinD", false},
+        {302, stranger.address + "auth/signinD", false},
+        {303, stranger.address + "auth/signinD", false},
+        {307, strangerHost + "auth/signinD", false}, // the same machine under another name
+        {307, "/auth/signinD", false},               // round and round
+        {307, "/v2/auth/signinD", true},
+        {308, server.address + "v2/auth/signinD", true},
+        {303, "/v2/auth/signinD", true},
+    };
+    Boot(server.address);
+    SignIn();
+    ASSERT_EQ(User().Token, Token);
+    const auto usual = server.answer;
+    for (const Case& redirect : cases) {
+        server.answer = [&](const Request& request, Response& response) {
+            if (request.path == "/auth/signinD") return response.set_redirect(redirect.target, redirect.status);
+            if (request.path == "/v2/auth/signinD")
+                return response.set_content(Envelope(Format(R"({{"user_id":5,"token":"{0}"}})", Renewed)),
+                                            "text/plain");
+            usual(request, response);
+        };
+        const std::string before = User().Token;
+        const std::string what = Format("{0} to {1}", redirect.status, redirect.target);
+        Boot(server.address);
+        SignIn();
+        EXPECT_EQ(User().User.IsFetchFormService, redirect.followed) << what;
+        EXPECT_EQ(CredentialStore::Current().Get(LocalUserData::TokenSaveID), redirect.followed ? Renewed : before)
+            << what;
+        EXPECT_THAT(stranger.Take(), testing::IsEmpty()) << what;
+        if (redirect.followed) {
+            EXPECT_THAT(server.Take(),
+                        ElementsAre(testing::StartsWith("POST /auth/signinD?gameId=129 "),
+                                    testing::StartsWith(Format("{0} /v2/auth/signinD [{1}]",
+                                                               redirect.status == 303 ? "GET" : "POST", before))))
+                << what;
+        }
+        server.Take();
+    }
+
+    // The time-out, of 2 s here, is for the request and its redirects together.
+    server.answer = [&](const Request& request, Response& response) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+        if (request.path == "/auth/signinD") return response.set_redirect("/v2/auth/signinD", 307);
+        response.body = Envelope(R"({"user_id":5,"token":"late-token"})");
+    };
+    Boot(server.address);
+    SignIn();
+    EXPECT_EQ(User().Token, Renewed);
+    EXPECT_EQ(server.Take().size(), 2);
+
+    // An outside address tells nothing of the game or the user, and follows the service wherever it has moved.
+    server.answer = [&](const Request&, Response& response) { response.set_redirect(stranger.address + "ip", 301); };
+    Users().FetchIpInfo(nullptr);
+    Until([] { return User().IpGroup.HaveValidIp(); });
+    EXPECT_EQ(User().IpGroup.GetValidIp()->city, "Bergen");
+    EXPECT_THAT(stranger.Take(), ElementsAre("GET /ip []"));
 }
 
 TEST_F(BackendTest, WithoutAnAddressTheStandInGivesAServerTime) {

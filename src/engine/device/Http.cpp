@@ -2,6 +2,10 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+
 #include "engine/base/Format.h"
 #include "engine/scene/Engine.h"
 
@@ -18,6 +22,25 @@ std::size_t Receive(char* bytes, std::size_t /*always one*/, std::size_t count, 
     return count;
 }
 
+/// The scheme, host and port of an absolute address, the port spelled out even where it is the scheme's own.
+std::string OriginOf(const char* url) {
+    const std::unique_ptr<CURLU, void (*)(CURLU*)> parts(curl_url(), curl_url_cleanup);
+    if (curl_url_set(parts.get(), CURLUPART_URL, url, 0) != CURLUE_OK) return "";
+    std::string origin;
+    for (const CURLUPart part : {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT}) {
+        char* text = nullptr;
+        curl_url_get(parts.get(), part, &text, CURLU_DEFAULT_PORT);
+        origin += Format("{0}/", text ? text : "");
+        curl_free(text);
+    }
+    std::ranges::transform(origin, origin.begin(), [](unsigned char c) { return std::tolower(c); });
+    return origin;
+}
+
+bool IsRedirect(long status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
 } // namespace
 
 std::string HttpReply::StatusError(long status) {
@@ -25,7 +48,12 @@ std::string HttpReply::StatusError(long status) {
 }
 
 struct Http::Transfer {
-    Transfer(CURLM* multi, const HttpRequest& request) : multi(multi) {
+    Transfer(CURLM* multi, const HttpRequest& request)
+        : multi(multi),
+          method(request.method),
+          staysAtOrigin(request.staysAtOrigin),
+          origin(OriginOf(request.url.c_str())),
+          deadline(Clock::now() + std::chrono::milliseconds(static_cast<long>(request.timeoutSeconds * 1000))) {
         for (const auto& [name, value] : request.headers)
             // A line break in a value, which may have come from a server, would start a header of its own.
             if (value.find_first_of("\r\n") == std::string::npos)
@@ -34,7 +62,7 @@ struct Http::Transfer {
         curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR,
                          request.url.starts_with("https:") ? "https" : "http,https");
-        curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, staysAtOrigin ? 0L : 1L); // else FollowWithinOrigin
         curl_easy_setopt(handle, CURLOPT_MAXREDIRS, MaxRedirects);
         curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers);
         curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000));
@@ -61,6 +89,7 @@ struct Http::Transfer {
     void Finish(CURLcode result) {
         long status = 0;
         curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+        if (result == CURLE_OK && FollowWithinOrigin(status)) return;
         HttpReply outcome{{}, std::move(body)};
         if (result != CURLE_OK)
             outcome = {result == CURLE_WRITE_ERROR ? "The reply is too long" : curl_easy_strerror(result)};
@@ -69,7 +98,35 @@ struct Http::Transfer {
         if (const PendingReply waiting = std::exchange(reply, {}).lock()) *waiting = std::move(outcome);
     }
 
+    /// Sends the request again to where a redirect to its own origin points, with the method that curl would have
+    /// followed it with. False where the reply stands: no redirect, one elsewhere or one too many, or curl follows.
+    bool FollowWithinOrigin(long status) {
+        if (!staysAtOrigin || !IsRedirect(status)) return false;
+        char* target = nullptr;
+        curl_easy_getinfo(handle, CURLINFO_REDIRECT_URL, &target);
+        if (!target || OriginOf(target) != origin || ++redirects > MaxRedirects) return false;
+        const std::string address = target; // the handle's own, until it starts again
+        curl_multi_remove_handle(multi, handle);
+        curl_easy_setopt(handle, CURLOPT_URL, address.c_str());
+        if (status == 303 || (status <= 302 && method == "POST")) {
+            curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
+            curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, nullptr);
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(left.count())));
+        body.clear();
+        curl_multi_add_handle(multi, handle);
+        return true;
+    }
+
+    using Clock = std::chrono::steady_clock;
+
     CURLM* multi;
+    std::string method;
+    bool staysAtOrigin;
+    std::string origin;
+    Clock::time_point deadline;
+    long redirects = 0;
     CURL* handle = curl_easy_init();
     curl_slist* headers = nullptr;
     std::string body;

@@ -17,7 +17,9 @@ struct HttpRequest {
     /// An "authorization" header does not follow a redirect to another host or port.
     std::map<std::string, std::string> headers;
     std::string body;
-    double timeoutSeconds = 30;
+    double timeoutSeconds = 30; // for the request and all its redirects together
+    /// Follows a redirect only to the same scheme, host and port; a redirect anywhere else is the reply, an error.
+    bool staysAtOrigin = false;
 };
 
 struct HttpReply {

@@ -89,7 +89,8 @@ void WebRequestManager::GetWordExplain(const std::string& word, Done done, bool 
 
 HttpRequest WebRequestManager::BackendRequest(const std::string& path) const {
     const Configs& configs = Configs::Instance();
-    HttpRequest request{.url = configs.apiHost + path};
+    // A redirect elsewhere would hand the sign-in, and the token it answers with, to whoever answers there.
+    HttpRequest request{.url = configs.apiHost + path, .staysAtOrigin = true};
     request.url += (request.url.find('?') == std::string::npos ? "?gameId=" : "&gameId=") + ToText(configs.gameId);
     if (!user_token.empty()) request.headers["authorization"] = user_token;
     return request;
