@@ -45,5 +45,23 @@ TEST_F(BuildingModelTest, AStoreCountThatCannotBeReadEmptiesTheStoreAndKeepsTheB
         Storage::Instance().HasKey(SavedText::Cell("BuildingModel_KeJing").GetKey() + SavedText::UnreadableSuffix));
 }
 
+TEST_F(BuildingModelTest, ALevelStaysWithinTheTopThatTheSaveGives) {
+    const struct {
+        int level, levelMax, kindTop; // as saved
+        int readLevel, readLevelMax;
+    } cases[] = {
+        {3, 3, 3, 3, 3},   {2, 2, 3, 2, 2},  {1, 2, 1, 1, 2},  // sound: a record's top may differ from its kind's
+        {999, 3, 3, 3, 3}, {4, 3, 3, 3, 3},  {-7, 3, 3, 0, 3}, // a damaged level
+        {3, -7, 3, 3, 3},  {3, 0, 3, 3, 3},                    // a damaged top of the record
+        {3, 3, 999, 3, 3}, {3, 3, -7, 3, 3},                   // a damaged top of the kind
+    };
+    for (const auto& saved : cases) {
+        const BuildingData well =
+            ReadWell(Format(R"({{"level":{0},"levelMax":{1}}})", saved.level, saved.levelMax), saved.kindTop);
+        EXPECT_EQ(std::pair(well.level, well.levelMax), std::pair(saved.readLevel, saved.readLevelMax))
+            << saved.level << " " << saved.levelMax << " " << saved.kindTop;
+    }
+}
+
 } // namespace
 } // namespace kelp
