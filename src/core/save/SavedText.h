@@ -8,6 +8,7 @@ namespace kelp {
 
 /// Reads the JSON and date texts of the save. An empty text gives nothing. So does one that cannot be read, after it
 /// has been logged and copied to a side key: a damaged value must not stop the game at every start.
+/// A record's field of the wrong kind or beyond an int keeps its default, and the rest of the record stands.
 /// Numbers are not checked here: the owner drops or clamps what lies outside its range.
 class SavedText {
 public:
@@ -22,8 +23,9 @@ public:
     /// For a text kept under a plain key.
     template <class T>
     static std::optional<T> ReadJson(const std::string& key, const std::string& text) {
+        static const DataSource Saved{"JSON text", false, nullptr, true};
         try {
-            if (!text.empty()) return FromJsonText<T>(text);
+            if (!text.empty()) return FromJsonText<T>(text, Saved);
         } catch (const DataError& error) {
             SetAside(key, text, error.what());
         }

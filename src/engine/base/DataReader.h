@@ -18,6 +18,9 @@ struct DataSource {
     /// fault while the rest is still read. Saves and replies skip unknown keys, and a bad field throws.
     bool isContent = true;
     Tracked* origin = nullptr; // the scene object that references start from
+    /// Saves only: a field holding a single value of the wrong kind or out of range keeps the value it had, so that
+    /// one damaged number costs that number and not the record around it. The owner brings what it reads into range.
+    bool keepsBadValue = false;
 };
 
 /// A value in a document together with the way to it, so that every error can say where.

@@ -33,10 +33,19 @@ void FieldList::Read(const DataReader& reader) const {
 void FieldList::ReadField(const DataReader& reader, std::string_view name) const {
     const auto field = std::ranges::find(fields, name, &Field::name);
     if (!reader.Source().isContent && (field == fields.end() || reader.Value().IsNull())) return;
-    if (field != fields.end()) return field->type->read(reader, field->value);
+    if (field != fields.end()) return ReadKnownField(reader, *field);
     std::vector<std::string> known;
     for (const Field& other : fields) known.emplace_back(other.name);
     reader.Fail("unknown key; the keys here are: " + Join(known, ", "));
+}
+
+void FieldList::ReadKnownField(const DataReader& reader, const Field& field) {
+    if (!reader.Source().keepsBadValue || !field.type->isSingleValue) return field.type->read(reader, field.value);
+    try {
+        field.type->read(reader, field.value); // a single value is assigned only once it has been read
+    } catch (const DataError& error) {
+        Log::Warning("A saved value cannot be read and keeps its default: {0}", error.what());
+    }
 }
 
 Json FieldList::Write() const {

@@ -82,6 +82,7 @@ public:
 
 private:
     struct Type {
+        bool isSingleValue; // a bool, number, text or enum: what a source that keeps bad values keeps
         void (*read)(const DataReader&, void*);
         Json (*write)(const void*);
         void (*assign)(void*, const void*);
@@ -95,6 +96,7 @@ private:
 
     template <class T>
     static constexpr Type TypeOf{
+        std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string>,
         [](const DataReader& reader, void* value) { ReadValue(reader, *static_cast<T*>(value)); },
         [](const void* value) { return WriteValue(*static_cast<const T*>(value)); },
         [](void* to, const void* from) { *static_cast<T*>(to) = *static_cast<const T*>(from); },
@@ -102,6 +104,7 @@ private:
 
     void AddOne(std::string_view& names, void* value, const Type& type);
     void ReadField(const DataReader& reader, std::string_view name) const;
+    static void ReadKnownField(const DataReader& reader, const Field& field);
 
     std::vector<Field> fields;
 };
@@ -258,8 +261,7 @@ std::string ToJsonText(const T& value) {
 
 /// Reads a saved value or a reply: unknown keys are skipped. Throws DataError.
 template <class T>
-T FromJsonText(std::string_view text) {
-    const DataSource source{"JSON text", false};
+T FromJsonText(std::string_view text, const DataSource& source = {"JSON text", false}) {
     const Json document = Json::Parse(text);
     T value{};
     ReadValue(DataReader(source, document), value);

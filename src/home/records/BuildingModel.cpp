@@ -26,9 +26,15 @@ void DropIfDamaged(std::vector<ResourceInfoData>& owed) {
     if (std::ranges::any_of(owed, isDamaged)) owed.clear();
 }
 
-void BringIntoRange(BuildingData& record, int topLevel) {
-    record.level = std::clamp(record.level, 0, topLevel);
-    record.levelMax = std::clamp(record.levelMax, record.level, topLevel);
+/// A level above both tops that the save gives, its record's and its kind's, is damage: it would hand out levels. The
+/// kind's top stands in for a record's top that is damaged low, so that no level is lost either.
+void KeepLevelsWithin(BuildingData& record, int kindTop, int tableTop) {
+    record.level = std::clamp(record.level, 0, std::max(kindTop, std::min(record.levelMax, tableTop)));
+    record.levelMax = std::clamp(record.levelMax, record.level, tableTop);
+}
+
+void BringIntoRange(BuildingData& record, int kindTop, int tableTop) {
+    KeepLevelsWithin(record, kindTop, tableTop);
     record.outPutStoreRemainCount = std::clamp(record.outPutStoreRemainCount, 0, HighestCredibleStock);
     for (ResourceInfoData& line : record.costStoreRemainData)
         line.count = std::clamp(line.count, 0, HighestCredibleStock);
@@ -50,7 +56,8 @@ BuildingModel::BuildingModel()
         BuildingMaxLevels[type].Open(Format("BuildingModel_MaxLevel_{0}", type), FirstMaxLevel(type));
         const int topLevel = std::max(1, BuildingLevelUpConfig::Instance().FindBuildingMaxLevel(type));
         KeepWithin(BuildingMaxLevels[type], FirstMaxLevel(type), topLevel);
-        for (const auto& record : BuildingDatas[type]) BringIntoRange(*record, topLevel);
+        for (const auto& record : BuildingDatas[type])
+            BringIntoRange(*record, BuildingMaxLevels[type].Value(), topLevel);
     }
     for (const GoodIDs goods : {GoodIDs::YeKe, GoodIDs::GangCai, GoodIDs::TaiKuai}) {
         PersistenceData<int>& cell = FlyShopStoreRemainCounts[goods];

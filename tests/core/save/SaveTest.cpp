@@ -63,6 +63,36 @@ TEST_F(SaveTest, AnUnreadableTextIsSetAsideAndGivesTheDefault) {
     EXPECT_EQ(Storage::Instance().GetString(sideKey), "2026-02-30");
 }
 
+/// A saved record of single values.
+struct Crate {
+    KELP_FIELDS(label, count, full)
+    std::string label;
+    int count = 7;
+    bool full = true;
+};
+
+TEST_F(SaveTest, AFieldThatCannotBeReadKeepsItsDefaultAndTheRestOfTheRecordStands) {
+    PersistenceData<std::string> cell("Key");
+    const std::string sideKey = cell.GetKey() + SavedText::UnreadableSuffix;
+    for (const char* damaged : {"1e12", "1000000000000", "-1000000000000", R"("abc")", "1.5", "[1]", R"({"n":1})"}) {
+        cell.SetValue(
+            Format(R"({{"target":[{{"label":"a","count":{0}}},{{"label":1,"count":2,"full":{0}}}]}})", damaged));
+        EXPECT_EQ(ToJsonText(SavedText::ReadList<Crate>(cell)),
+                  R"([{"label":"a","count":7,"full":true},{"label":"","count":2,"full":true}])")
+            << damaged;
+    }
+    EXPECT_FALSE(Storage::Instance().HasKey(sideKey));
+
+    // Only what is no record at all sets the text aside.
+    for (const char* text : {R"({"target":[{"count":2},5]})", R"({"target":{"count":2}})"}) {
+        cell.SetValue(text);
+        EXPECT_THAT(SavedText::ReadList<Crate>(cell), IsEmpty()) << text;
+        EXPECT_EQ(Storage::Instance().GetString(sideKey), text);
+    }
+    // What is not saved is read as strictly as ever.
+    EXPECT_THROW(FromJsonText<Crate>(R"({"count":"abc"})"), DataError);
+}
+
 TEST_F(SaveTest, AMapRecordPairsWhatItCan) {
     const auto record = FromJsonText<Serialization<int, int>>(R"({"keys":[1,2,3],"values":[10,20]})");
     EXPECT_EQ(ToJsonText(record), R"({"keys":[1,2],"values":[10,20]})");
