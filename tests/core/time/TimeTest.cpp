@@ -123,5 +123,18 @@ TEST_F(TimeTest, TheRealClockCountsTheTimeOnlineOnceWithOrWithoutTheBackendsTime
     EXPECT_EQ(online.GetNowRealTime(), DataFormater::GetDateTime(user.server_time).AddSeconds(online.OnlineTime()));
 }
 
+TEST_F(TimeTest, TheRealClockCountsOnThroughTheNightsOfTheClockChanges) {
+    const InZone inZone("America/New_York");
+    const OnlineTimeManager& online = OnlineTimeManager::Instance();
+    Play(120.5);
+    // Signed in at 01:59, two minutes ago.
+    for (const auto& [utc, local] : {std::pair{DateTime(2026, 3, 8, 7, 1), "2026-03-08 03:01:00"},
+                                     {DateTime(2026, 11, 1, 6, 1), "2026-11-01 01:01:00"}}) {
+        const std::int64_t now = (utc - DateTime()).microseconds / 1000;
+        App::Instance().LocalUser->User.server_time = now - online.OnlineTime() * 1000;
+        EXPECT_EQ(online.GetNowRealTime().ToString(), local);
+    }
+}
+
 } // namespace
 } // namespace kelp
