@@ -65,7 +65,7 @@ KELP_VERB(clock, "+DURATION, -DURATION or to \"2026-03-09 14:05:00\"") {
     if (!words.TakeIf("to")) return Clock::Jump(TimeSpan::FromSeconds(words.TakeSeconds()));
     const std::optional<DateTime> time = DateTime::Parse(words.Take());
     if (!time) throw std::invalid_argument("that is no date");
-    Clock::Jump(*time - Clock::Now());
+    Clock::Jump(Clock::Until(*time));
 }
 
 // The app.

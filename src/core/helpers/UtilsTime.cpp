@@ -61,7 +61,7 @@ bool Utils::TryGetSeconds(const std::string& key, int& seconds) {
 }
 
 TimeSpan Utils::GetTimeSpanToTomorrow() {
-    return Clock::Today().AddDays(1) - Clock::Now();
+    return Clock::Until(Clock::Today().AddDays(1));
 }
 
 std::string Utils::TimeFormatForFolderName(DateTime time) {

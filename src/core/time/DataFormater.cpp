@@ -13,10 +13,6 @@ constexpr int SecondsPerHour = 3600;
 constexpr int HoursPerDay = 24;
 constexpr int DaysPerWeek = 7;
 
-DateTime StampBase() {
-    return DateTime::LocalFromUnix({});
-}
-
 DateTime NextStrike(DateTime after, int hour) {
     if (hour < 0) hour += HoursPerDay;
     return after.Date().AddDays(after.Hour() >= hour ? 1 : 0).AddSeconds(hour * SecondsPerHour);
@@ -25,15 +21,16 @@ DateTime NextStrike(DateTime after, int hour) {
 } // namespace
 
 int DataFormater::ConvertDateTimeToTimeStamp(DateTime dateTime) {
-    return static_cast<int>((dateTime - StampBase()).microseconds / 1'000'000);
+    return static_cast<int>(dateTime.LocalToUnix().microseconds / 1'000'000);
 }
 
 DateTime DataFormater::ConvertTimeStampToDateTime(int stamp) {
-    return StampBase().AddSeconds(stamp);
+    return DateTime::LocalFromUnix(TimeSpan::FromSeconds(stamp));
 }
 
 int DataFormater::NowTimeStamp() {
-    return ConvertDateTimeToTimeStamp(Clock::Now());
+    // From the instant itself: in the hour that the clock shows twice in autumn, its reading names two instants.
+    return static_cast<int>(Clock::SinceEpoch().microseconds / 1'000'000);
 }
 
 int DataFormater::GetDayRefreshTime(int stamp, int dayBeginHour) {
@@ -47,11 +44,11 @@ int DataFormater::GetWeekRefreshTime(int stamp, int dayBeginHour) {
 }
 
 DateTime DataFormater::GetDateTime(std::int64_t milliseconds) {
-    return StampBase() + TimeSpan{milliseconds * 1000};
+    return DateTime::LocalFromUnix({milliseconds * 1000});
 }
 
 std::int64_t DataFormater::GetUnix(DateTime dateTime) {
-    return (dateTime - StampBase()).microseconds / 1000;
+    return dateTime.LocalToUnix().microseconds / 1000;
 }
 
 std::string DataFormater::ToTimeString(TimeSpan duration) {

@@ -7,8 +7,10 @@ namespace kelp {
 
 /// Time arithmetic and the texts of countdowns.
 ///
-/// A *stamp* counts whole seconds on the local wall clock, from what that clock showed at the epoch. Every day has
-/// 24 hours of them; in summer time a stamp is therefore an hour ahead of Unix time.
+/// A *stamp* is Unix time: whole seconds since 1970-01-01 00:00 UTC, truncated towards zero. It turns into a local
+/// date-time with the zone's offset at that instant, which need not be the one that the zone had in 1970, so a day
+/// holds 23 or 25 hours of stamps where summer time begins or ends. A local date-time that the clock skips or shows
+/// twice on such a night gives one of the instants near it.
 class DataFormater {
 public:
     static int ConvertDateTimeToTimeStamp(DateTime dateTime);
@@ -21,7 +23,7 @@ public:
     /// The same, on a Monday.
     static int GetWeekRefreshTime(int stamp, int dayBeginHour);
 
-    // The backend's times, in milliseconds from the same base.
+    // The backend's times, in milliseconds since the epoch.
     static DateTime GetDateTime(std::int64_t milliseconds);
     static std::int64_t GetUnix(DateTime dateTime);
 

@@ -33,10 +33,11 @@ void OnlineTimeManager::OnFrame() {
     }
 }
 
-DateTime OnlineTimeManager::GetNowRealTime() const {
+TimeSpan OnlineTimeManager::GetNowRealSinceEpoch() const {
     // Without the backend's time the device's clock is all there is; it has counted the seconds online already.
+    // The seconds go onto the instant, not onto the local reading, which summer time may have moved since.
     const Models::User& user = App::Instance().LocalUser->User;
-    return user.HasLoginTime() ? user.GetLoginTime().AddSeconds(onlineTime) : Clock::Now();
+    return user.HasLoginTime() ? user.GetLoginSinceEpoch() + TimeSpan::FromSeconds(onlineTime) : Clock::SinceEpoch();
 }
 
 void OnlineTimeManager::SetOfflineTime() const {

@@ -10,7 +10,9 @@ public:
     /// Whole seconds of game time.
     int OnlineTime() const { return onlineTime; }
     /// The backend's sign-in time plus OnlineTime; the device's time until the backend has given one.
-    DateTime GetNowRealTime() const;
+    DateTime GetNowRealTime() const { return DateTime::LocalFromUnix(GetNowRealSinceEpoch()); }
+    /// The same instant, as time since the epoch.
+    TimeSpan GetNowRealSinceEpoch() const;
     /// Saves the present as the moment from which offline income counts. Runs by itself every minute.
     void SetOfflineTime() const;
     bool CanUseServerTime() const;

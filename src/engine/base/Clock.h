@@ -13,6 +13,9 @@ public:
     static DateTime Today() { return Now().Date(); }
     static DateTime UtcNow() { return DateTime::UtcFromUnix(SinceEpoch()); }
     static TimeSpan SinceEpoch();
+    /// The real time from now until the clock shows this local time, which summer time can make an hour more or less
+    /// than the difference of the two readings.
+    static TimeSpan Until(DateTime localTime) { return localTime.LocalToUnix() - SinceEpoch(); }
 
     /// From now on the clock leaves the device's and moves only with the frames, starting at this local time.
     static void Simulate(DateTime localTime);

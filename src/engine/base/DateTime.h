@@ -29,6 +29,8 @@ struct TimeSpan {
     int Minutes() const { return static_cast<int>(microseconds / 60'000'000 % 60); }
     int Seconds() const { return static_cast<int>(microseconds / 1'000'000 % 60); }
 
+    TimeSpan operator+(TimeSpan other) const { return {microseconds + other.microseconds}; }
+    TimeSpan operator-(TimeSpan other) const { return {microseconds - other.microseconds}; }
     auto operator<=>(const TimeSpan&) const = default;
 };
 

@@ -41,7 +41,7 @@ void CheckInDialog::OnFrame() {
 }
 
 void CheckInDialog::RefreshRemainTime() {
-    const TimeSpan untilMidnight = Clock::Today().AddDays(1) - Clock::Now();
+    const TimeSpan untilMidnight = Clock::Until(Clock::Today().AddDays(1));
     _textRemainTime->SetText(
         LocalizationManager::GetTextByTag("check_in_time_des", DataFormater::ToTimeString(untilMidnight)));
 }

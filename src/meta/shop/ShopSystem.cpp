@@ -112,8 +112,10 @@ int ShopSystem::GetChestIntervalDay(int iapID) {
 }
 
 int ShopSystem::GetChestBuyByADRemainTime(int intervalDay) {
-    const DateTime now = ServerNow();
-    return static_cast<int>((now.Date().AddDays(intervalDay) - now).TotalSeconds());
+    // In real time, which on the night of a change to summer time is an hour more or less than on the clock.
+    const OnlineTimeManager& clock = OnlineTimeManager::Instance();
+    const TimeSpan midnight = clock.GetNowRealTime().Date().AddDays(intervalDay).LocalToUnix();
+    return static_cast<int>((midnight - clock.GetNowRealSinceEpoch()).TotalSeconds());
 }
 
 int ShopSystem::GetChestBuyByADWaitTime(int itemID) const {

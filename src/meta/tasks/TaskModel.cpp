@@ -21,7 +21,7 @@ DateTime MondayOf(DateTime moment) {
 }
 
 int SecondsUntil(DateTime moment) {
-    return static_cast<int>((moment - Clock::Now()).TotalSeconds());
+    return static_cast<int>(Clock::Until(moment).TotalSeconds());
 }
 
 } // namespace

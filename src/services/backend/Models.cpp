@@ -1,7 +1,6 @@
 #include "services/backend/Models.h"
 
 #include "core/save/PlayerDataStorage.h"
-#include "core/time/DataFormater.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Strings.h"
 
@@ -20,7 +19,11 @@ std::optional<int> Models::User::GetHeadID() const {
 }
 
 DateTime Models::User::GetLoginTime() const {
-    return HasLoginTime() ? DataFormater::GetDateTime(std::min(server_time, LatestServerTime)) : Clock::Now();
+    return DateTime::LocalFromUnix(GetLoginSinceEpoch());
+}
+
+TimeSpan Models::User::GetLoginSinceEpoch() const {
+    return HasLoginTime() ? TimeSpan{std::min(server_time, LatestServerTime) * 1000} : Clock::SinceEpoch();
 }
 
 } // namespace kelp

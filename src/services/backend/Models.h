@@ -33,6 +33,8 @@ struct User {
     bool HasLoginTime() const { return server_time > 0; }
     /// In local time; now, when the backend gave none.
     DateTime GetLoginTime() const;
+    /// The same instant, as time since the epoch.
+    TimeSpan GetLoginSinceEpoch() const;
 
     bool IsFetchFormService = false; // it came from the backend
     UserType Type;

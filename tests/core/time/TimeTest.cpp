@@ -5,6 +5,7 @@
 #include "core/time/OnlineTimeManager.h"
 #include "services/account/LocalUserData.h"
 #include "support/EngineTest.h"
+#include "support/InZone.h"
 #include "support/Recorders.h"
 
 namespace kelp {
@@ -13,23 +14,6 @@ namespace {
 using namespace testing;
 
 using TimeTest = EngineTest;
-
-/// Sets the device's time zone for a while.
-class InZone {
-public:
-    explicit InZone(const char* zone) {
-        if (const char* present = getenv("TZ")) before = present;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~InZone() {
-        before ? setenv("TZ", before->c_str(), 1) : unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    std::optional<std::string> before;
-};
 
 constexpr const char* WithSummerTime = "CET-1CEST,M3.5.0,M10.5.0/3"; // the clocks go forward on 2026-03-29
 
@@ -55,11 +39,40 @@ TEST(DataFormaterTest, RefreshMomentsFollowTheWallClockInEveryZone) {
     }
 }
 
-TEST(DataFormaterTest, AStampIsUnixTimeInWinterAndAnHourAheadInSummer) {
-    const InZone inZone(WithSummerTime);
-    for (const auto& [time, lead] : {std::pair{DateTime(2026, 1, 10, 12), 0}, {DateTime(2026, 7, 10, 12), 3600}}) {
-        EXPECT_EQ(DataFormater::ConvertDateTimeToTimeStamp(time), time.LocalToUnix().TotalSeconds() + lead);
-        EXPECT_EQ(DataFormater::GetDateTime(DataFormater::GetUnix(time)), time);
+TEST(DataFormaterTest, StampsAndBackendTimesTakeTheOffsetInForceAtTheirInstant) {
+    // Zones whose offset today is not the one that they had in 1970: New York in summer, and Kathmandu, which was
+    // 5:30 ahead then and is 5:45 ahead now.
+    struct Case {
+        const char* zone;
+        DateTime utc, local;
+    };
+    const Case cases[] = {
+        {"UTC", {2026, 7, 15, 4, 5}, {2026, 7, 15, 4, 5}},
+        {"America/New_York", {2026, 1, 10, 12}, {2026, 1, 10, 7}},
+        {"America/New_York", {2026, 7, 15, 4, 5}, {2026, 7, 15, 0, 5}},
+        {"America/New_York", {2026, 3, 8, 7, 10}, {2026, 3, 8, 3, 10}},   // there is no 02:10 on that night
+        {"America/New_York", {2026, 11, 1, 6, 30}, {2026, 11, 1, 1, 30}}, // the second 01:30 of that night
+        {"Asia/Kathmandu", {2026, 7, 14, 18, 20}, {2026, 7, 15, 0, 5}},
+        {"Asia/Kathmandu", {1970, 1, 1}, {1970, 1, 1, 5, 30}},
+    };
+    for (const Case& c : cases) {
+        const InZone inZone(c.zone);
+        const TimeSpan sinceEpoch = c.utc - DateTime();
+        const int unixSeconds = static_cast<int>(sinceEpoch.TotalSeconds());
+        const std::int64_t unixMilliseconds = unixSeconds * std::int64_t{1000};
+        EXPECT_EQ(DataFormater::GetDateTime(unixMilliseconds).ToString(), c.local.ToString()) << c.zone;
+        EXPECT_EQ(DataFormater::ConvertTimeStampToDateTime(unixSeconds).ToString(), c.local.ToString()) << c.zone;
+        if (c.local.Hour() == 1) continue; // an hour that the clock shows twice: either instant is right
+        EXPECT_EQ(DataFormater::ConvertDateTimeToTimeStamp(c.local), unixSeconds) << c.zone;
+        EXPECT_EQ(DataFormater::GetUnix(c.local), unixMilliseconds) << c.zone;
+    }
+}
+
+TEST_F(TimeTest, TheStampOfNowIsUnixTime) {
+    for (const char* zone : {"UTC", "America/New_York", "Asia/Kathmandu"}) {
+        const InZone inZone(zone);
+        Clock::Jump(TimeSpan::FromDays(60));
+        EXPECT_EQ(DataFormater::NowTimeStamp(), static_cast<int>(Clock::SinceEpoch().TotalSeconds())) << zone;
     }
 }
 
@@ -108,6 +121,19 @@ TEST_F(TimeTest, TheRealClockCountsTheTimeOnlineOnceWithOrWithoutTheBackendsTime
     user.server_time = DataFormater::GetUnix(Clock::Now().AddSeconds(-3600)); // the backend's clock is behind
     Play(60.5);
     EXPECT_EQ(online.GetNowRealTime(), DataFormater::GetDateTime(user.server_time).AddSeconds(online.OnlineTime()));
+}
+
+TEST_F(TimeTest, TheRealClockCountsOnThroughTheNightsOfTheClockChanges) {
+    const InZone inZone("America/New_York");
+    const OnlineTimeManager& online = OnlineTimeManager::Instance();
+    Play(120.5);
+    // Signed in at 01:59, two minutes ago.
+    for (const auto& [utc, local] : {std::pair{DateTime(2026, 3, 8, 7, 1), "2026-03-08 03:01:00"},
+                                     {DateTime(2026, 11, 1, 6, 1), "2026-11-01 01:01:00"}}) {
+        const std::int64_t now = (utc - DateTime()).microseconds / 1000;
+        App::Instance().LocalUser->User.server_time = now - online.OnlineTime() * 1000;
+        EXPECT_EQ(online.GetNowRealTime().ToString(), local);
+    }
 }
 
 } // namespace
