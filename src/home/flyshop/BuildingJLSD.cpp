@@ -3,7 +3,6 @@
 #include "core/ads/ADMudule.h"
 #include "core/analytics/StaticModule.h"
 #include "core/audio/AudioClipHelper.h"
-#include "core/goods/PendingCredit.h"
 #include "core/goods/RewardClaimHandle.h"
 #include "core/jobs/JobUtils.h"
 #include "engine/scene/SceneObject.h"
@@ -65,7 +64,13 @@ void BuildingJLSD::SetAreaInfo() {
 
 void BuildingJLSD::RestoreStore(BuildingStoreArea& store, PersistenceData<int>& saved) {
     store.Fill(saved.Value(), *store.GetTransform().Parent());
-    store.onStoreCountChanged.Subscribe(this, [&saved](GoodIDs, int count) { saved.SetValue(count); });
+    store.onStoreCountChanged.Subscribe(this, [this, &store](GoodIDs, int) { SaveStoreCount(store); });
+}
+
+void BuildingJLSD::SaveStoreCount(const BuildingStoreArea& store) {
+    const GoodIDs goods = store.GetStoreGoodID();
+    GetSystem<BuildingSystem>().Model->FlyShopStoreRemainCounts.at(goods).SetValue(store.GetCanCostResourceCount() +
+                                                                                   blocksToLand[goods]);
 }
 
 void BuildingJLSD::UseRewardLayout(BuildingStoreArea& store) {
@@ -169,7 +174,10 @@ void BuildingJLSD::GiveReward() {
             delay += GoodsTime;
             continue;
         }
-        for (int i = 0; *store && i < entry.count; ++i, delay += BlockTime)
+        if (!*store || entry.count < 1) continue;
+        blocksToLand[entry.itemID] += entry.count;
+        SaveStoreCount(**store);
+        for (int i = 0; i < entry.count; ++i, delay += BlockTime)
             JobUtils::Delay(this, delay, [this, goods = entry.itemID, store] { DropBlock(goods, **store); });
     }
     JobUtils::Delay(this, delay, [this] { ChangeShopState(FlyShopState::Leaving); });
@@ -185,16 +193,17 @@ const Ref<BuildingStoreArea>* BuildingJLSD::StoreOf(GoodIDs goods) const {
 }
 
 void BuildingJLSD::DropBlock(GoodIDs goods, BuildingStoreArea& store) {
+    --blocksToLand[goods];
     Transform& root = *store.GetTransform().Parent();
     store.AddStoreResource(
         BuildingSystem::CreateResource(goods, root, flyShop->Position(), store.GetNextStorePos(), BlockTime));
 }
 
+// Credited with the claim, so that a kill during the flight neither loses the goods nor leaves the claim unpaid.
 void BuildingJLSD::FlyToCounter(ResourceInfoData entry) {
-    const Action pay = PendingCredit::Owe([entry] {
-        RewardClaimHandle::ClaimReward({entry.itemID, entry.count}, GetRewardWay::JLSD, false, true);
-    });
-    BuildMainUIPanel::Instance().ShowGetCoinRewardAnim(rewardAnimBeginPoint.Get(), pay);
+    RewardClaimHandle::ClaimReward({entry.itemID, entry.count}, GetRewardWay::JLSD, false, false);
+    BuildMainUIPanel::Instance().ShowGetCoinRewardAnim(
+        rewardAnimBeginPoint.Get(), [goods = entry.itemID] { RewardClaimHandle::OnShowAnim().Raise(goods); });
 }
 
 } // namespace kelp

@@ -34,6 +34,9 @@ private:
     void SetAreaInfo();
     /// Lays the blocks of the saved count back into the store, and from then on saves its count there.
     void RestoreStore(BuildingStoreArea& store, PersistenceData<int>& saved);
+    /// Saves the blocks in the store together with those of the gift still to land there, so that the save holds the
+    /// whole gift from the moment of the claim.
+    void SaveStoreCount(const BuildingStoreArea& store);
     void CheckShopState();
     void RefreshShop();
     void Land();
@@ -58,6 +61,7 @@ private:
     DateTime lastShopLeftTime;
     DateTime lastShopLandedTime;
     DateTime lastCheckTime;
+    std::map<GoodIDs, int> blocksToLand; // of the gift being paid: claimed and saved, not yet in their store
 };
 
 } // namespace kelp

@@ -55,7 +55,7 @@ void LevelUpDialog::OnClaimClicked() {
 }
 
 void LevelUpChecker::OnWake() {
-    lastLevel.Open("LevelUpChecker.lastLevel", 1);
+    lastLevel.Open(PlayerLevelSystem::LastRewardedLevelKey, 1);
     KeepWithin(lastLevel, 1);
 }
 

@@ -11,8 +11,16 @@ void PlayerLevelSystem::Init() {
     PlayerLevel.Open("PlayerLevelSystem_PlayerLevel", 1);
     PlayerExp.Open("PlayerLevelSystem_PlayerExp", 0);
     IsLevelUp.Open("PlayerLevelSystem_IsLevelUp", false);
-    KeepWithin(PlayerLevel, 1, LevelUpDataConfig::Instance().GetMaxLevel());
+    RepairLevel();
     KeepWithin(PlayerExp, 0);
+}
+
+// The levels between the last one rewarded and a damaged one were never reached, and their screens must not pay.
+void PlayerLevelSystem::RepairLevel() {
+    const int top = LevelUpDataConfig::Instance().GetMaxLevel();
+    if (PlayerLevel.Value() >= 1 && PlayerLevel.Value() <= top) return;
+    const PersistenceData<int> lastRewarded(LastRewardedLevelKey, 1);
+    PlayerLevel.SetValue(std::clamp(lastRewarded.Value(), 1, std::max(1, top)));
 }
 
 bool PlayerLevelSystem::AddExp(int count) {

@@ -10,6 +10,9 @@ class Sprite;
 /// The player's level, and the experience gathered within it.
 class PlayerLevelSystem : public KelpSystem {
 public:
+    /// The level whose level-up screen was last claimed; the checker owns it.
+    static constexpr const char* LastRewardedLevelKey = "LevelUpChecker.lastLevel";
+
     void Init() override;
 
     /// Whether a threshold was passed. One call gains one level at most; what is left over waits for the next call.
@@ -22,6 +25,10 @@ public:
     PersistenceData<int> PlayerLevel;
     PersistenceData<int> PlayerExp;
     PersistenceData<bool> IsLevelUp; // the last experience added raised the level
+
+private:
+    /// A level that the table has not is damaged, and comes back to the last one rewarded.
+    void RepairLevel();
 };
 
 } // namespace kelp

@@ -1,4 +1,7 @@
+#include "core/app/App.h"
 #include "drive/Target.h"
+#include "engine/base/Format.h"
+#include "engine/device/SaveStore.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -6,6 +9,7 @@
 #include "home/actor/BuildActorManager.h"
 #include "home/actor/GameActor.h"
 #include "home/flyshop/FlyShopConfig.h"
+#include "home/flyshop/FlyShopSystem.h"
 #include "home/records/BuildingSystem.h"
 #include "support/PlayTest.h"
 #include "support/Recorders.h"
@@ -82,6 +86,43 @@ TEST_F(FlyShopTest, TheGiftStoresKeepTheirBlocksOverRestartsButNotTheOnesTaken) 
     StartAtHome();
     EXPECT_EQ(GiftPlaces(), left);
     EXPECT_EQ(GetSystem<BagSystem>().GetResources(GoodIDs::GangCai).size(), 2);
+}
+
+/// The save as a kill would leave it now: each frame is stored whole as it ends.
+SaveValues SaveAsItStands() {
+    SaveValues save;
+    for (const std::string& key : SaveStore::Current().Keys()) save[key] = *SaveStore::Current().Find(key);
+    return save;
+}
+
+// The gift is 56 blocks and coins; its blocks land one by one for 3.3 s. A kill at any moment after the claim must
+// find the whole gift in the stores and the wallet when the game starts again, and the free claim spent.
+TEST_F(FlyShopTest, AKillWhileTheGiftDropsKeepsTheWholeGiftOnce) {
+    const std::pair<std::string, int> gift[] = {{"Crystal", 32}, {"Steel", 16}, {"Titanium", 8}};
+    for (const double killedAfter : {0.0, 0.5, 1.8, 3.0, 5.0}) {
+        SCOPED_TRACE(Format("killed {0} s after the claim", killedAfter));
+        SaveStore::Current().DeleteAll();
+        Preset("mid");
+        StartAtHome();
+        FlyShopConfig::Instance().GetConfigByID(2)->allRewards = {
+            {{{GoodIDs::YeKe, 32}, {GoodIDs::GangCai, 16}, {GoodIDs::Money, 150}, {GoodIDs::TaiKuai, 8}}}};
+        Do(R"(clock +5m
+              wait until count TradingPost/FlyingShop == 1 within 6
+              wait 4
+              drive to TradingPost/AdButton
+              wait until saved int:FlyShopSystem_claimFlyShopCount == 1 within 1)");
+        driver.Play(killedAfter);
+        const SaveValues killed = SaveAsItStands();
+        Do("quit");
+        SaveStore::Current().DeleteAll();
+        for (const auto& [key, value] : killed) SaveStore::Current().Set(key, value);
+        StartAtHome();
+        Do("wait 4");
+        for (const auto& [name, count] : gift) EXPECT_EQ(Target::Path("Gifts/" + name).Objects().size(), count) << name;
+        EXPECT_EQ(App::Instance().CurrencyModel.Coin.Value(), 1280 + 150);
+        EXPECT_EQ(GetSystem<FlyShopSystem>().claimFlyShopCount.Value(), 1);
+        Do("quit");
+    }
 }
 
 TEST_F(FlyShopTest, EveryLevelOfTheHubHasItsOwnOffers) {

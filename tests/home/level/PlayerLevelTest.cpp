@@ -1,6 +1,9 @@
+#include "core/app/App.h"
 #include "core/goods/RewardClaimHandle.h"
+#include "engine/device/SaveStore.h"
 #include "home/level/PlayerLevelSystem.h"
 #include "support/EngineTest.h"
+#include "support/PlayTest.h"
 
 namespace kelp {
 namespace {
@@ -28,6 +31,42 @@ TEST_F(PlayerLevelTest, EachGainRaisesOneLevelAtMostAndNoneAtTheTop) {
     levels.PlayerLevel.SetValue(7);
     EXPECT_FALSE(levels.AddExp(500));
     EXPECT_EQ(levels.PlayerExp.Value(), 50);
+}
+
+using DamagedLevelTest = PlayTest;
+
+// A level that the table has not was never reached: it comes back to the last level rewarded, and no screen pays for
+// the levels between. Levels reached and not yet claimed are offered, once each.
+TEST_F(DamagedLevelTest, ALevelBeyondTheTableComesBackToTheLastOneRewarded) {
+    const struct {
+        const char* level;
+        const char* lastLevel; // empty when it was never saved
+        int kept, screens;
+    } cases[] = {
+        {"999", "4", 4, 0},       {"-3", "4", 4, 0},   {"31", "30", 30, 0},
+        {"2147483647", "", 1, 0}, {"999", "-7", 1, 0}, {"6", "4", 6, 2},
+    };
+    for (const auto& damage : cases) {
+        SCOPED_TRACE(std::string("level ") + damage.level + ", last rewarded " + damage.lastLevel);
+        SaveStore::Current().DeleteAll();
+        Preset("mid");
+        Do(std::string("preset int:PlayerLevelSystem_PlayerLevel ") + damage.level);
+        if (*damage.lastLevel) {
+            Do(std::string("preset int:LevelUpChecker.lastLevel ") + damage.lastLevel);
+        } else {
+            SaveStore::Current().DeleteKey("PersistenceData_System.Int32_LevelUpChecker.lastLevel");
+        }
+        StartAtHome();
+        int screens = 0;
+        for (; script.Observe(Words("visible LevelUpDialog/Claim")).holds; ++screens)
+            Do("tap LevelUpDialog/Claim\nwait 1");
+        EXPECT_EQ(screens, damage.screens);
+        EXPECT_EQ(GetSystem<PlayerLevelSystem>().PlayerLevel.Value(), damage.kept);
+        if (damage.screens == 0) {
+            EXPECT_EQ(App::Instance().CurrencyModel.Coin.Value(), 1280);
+        }
+        Do("quit");
+    }
 }
 
 } // namespace
