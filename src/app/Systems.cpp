@@ -20,6 +20,7 @@
 #include "meta/newplayer/NewPlayerTaskSystem.h"
 #include "meta/shop/ShopSystem.h"
 #include "meta/tasks/TaskSystem.h"
+#include "services/account/LocalUserData.h"
 #include "services/account/LocalUserSystem.h"
 #include "services/ads/ADSystem.h"
 #include "services/rating/RatingSystem.h"
@@ -28,6 +29,7 @@ namespace kelp {
 
 // The order is fixed (docs/architecture.md): a system's Init may use only the systems above it.
 void App::InitSystem() {
+    LocalUser = std::make_shared<LocalUserData>();
     SystemGroup.RegisterSystem<LocalUserSystem>();
     SystemGroup.RegisterSystem<JoystickSystem>();
     SystemGroup.RegisterSystem<BagSystem>();

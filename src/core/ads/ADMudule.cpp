@@ -3,11 +3,17 @@
 #include "core/ads/IADDelegate.h"
 #include "core/app/App.h"
 #include "core/app/RemoteControlSystem.h"
-#include "meta/tasks/TaskSystem.h"
-#include "services/ads/ADSystem.h"
 
 namespace kelp {
 namespace {
+
+struct AdEvents {
+    Event<> interstitialShowing, interstitialWatched, interstitialAtHomeWatched, rewardedAdWatched;
+};
+
+AdEvents& Events() {
+    return PerRun<AdEvents>();
+}
 
 bool CanShowInterstitial() {
     return ADMudule::IsInterstitialReady() && ADMudule::CanShowAutoAD();
@@ -15,18 +21,16 @@ bool CanShowInterstitial() {
 
 void CountInterstitial() {
     App::Instance().GameStatic.WatchADPlus();
-    GetSystem<ADSystem>().showAutoInsertADCount.Add(1);
-    GetSystem<ADSystem>().ResetShowInsertInBuildingTime();
+    Events().interstitialWatched.Raise();
 }
 
 void CountInterstitialAtHome() {
-    GetSystem<ADSystem>().todayShowInsertInBuildingCount.Add(1);
+    Events().interstitialAtHomeWatched.Raise();
 }
 
 void CountRewardedAd() {
     App::Instance().GameStatic.WatchADPlus();
-    GetSystem<TaskSystem>().AddWatchRewardADCount();
-    GetSystem<ADSystem>().ResetShowInsertInBuildingTime();
+    Events().rewardedAdWatched.Raise();
 }
 
 /// A completion that does the bookkeeping of a watched ad before the caller hears of it.
@@ -39,8 +43,10 @@ ADCallback Counting(void (*count)(), ADCallback onCompleted) {
 
 } // namespace
 
+KELP_NEEDS(AdNeeds);
+
 bool ADMudule::CanShowAutoAD() {
-    return GetSystem<RemoteControlSystem>().CanShowAutoAD.Value() && GetSystem<ADSystem>().UnlockAutoAD.Value() &&
+    return GetSystem<RemoteControlSystem>().CanShowAutoAD.Value() && Needs<AdNeeds>().autoAdsUnlocked() &&
            !App::Instance().Model.IsAdRemoved.Value();
 }
 
@@ -80,7 +86,7 @@ bool ADMudule::IsRewardedAdReady() {
 
 void ADMudule::ShowInterstitialAds(const std::string& pos, ADCallback onCompleted) {
     if (!CanShowInterstitial()) return Invoke(onCompleted, false);
-    GetSystem<ADSystem>().ResetShowInsertInBuildingTime();
+    Events().interstitialShowing.Raise();
     IADDelegate::ShowInterstitialAds(pos, Counting(CountInterstitial, std::move(onCompleted)));
 }
 
@@ -90,6 +96,19 @@ void ADMudule::ShowInterstitialAdsBuilding(const std::string& pos, ADCallback on
 
 void ADMudule::ShowRewardedAd(const std::string& pos, ADCallback onCompleted) {
     IADDelegate::ShowRewardedAd(pos, Counting(CountRewardedAd, std::move(onCompleted)));
+}
+
+Event<>& ADMudule::OnInterstitialShowing() {
+    return Events().interstitialShowing;
+}
+Event<>& ADMudule::OnInterstitialWatched() {
+    return Events().interstitialWatched;
+}
+Event<>& ADMudule::OnInterstitialAtHomeWatched() {
+    return Events().interstitialAtHomeWatched;
+}
+Event<>& ADMudule::OnRewardedAdWatched() {
+    return Events().rewardedAdWatched;
 }
 
 } // namespace kelp

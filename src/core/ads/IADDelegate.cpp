@@ -1,7 +1,6 @@
 #include "core/ads/IADDelegate.h"
 
-#include "engine/base/RunState.h"
-#include "services/ads/AdMediationDelegate.h"
+#include "core/ads/ADMudule.h"
 
 namespace kelp {
 namespace {
@@ -18,7 +17,7 @@ void IADDelegate::Install(std::unique_ptr<IAD> backEnd) {
 
 IAD& IADDelegate::Delegate() {
     std::unique_ptr<IAD>& backEnd = PerRun<AdBackEnd>()._delegate;
-    if (!backEnd) backEnd = std::make_unique<AdMediationDelegate>();
+    if (!backEnd) backEnd = Needs<AdNeeds>().backEnd();
     return *backEnd;
 }
 

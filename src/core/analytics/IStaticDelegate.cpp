@@ -1,22 +1,12 @@
 #include "core/analytics/IStaticDelegate.h"
 
-#include "engine/base/RunState.h"
-#include "services/analytics/Sinks.h"
-
 namespace kelp {
 namespace {
 
 struct Sinks {
-    Sinks() {
-        _statics.push_back(std::make_unique<AppPlatformStatic>());
-        _statics.push_back(std::make_unique<GameEventsStatic>());
-        _statics.push_back(std::make_unique<SocialStatic>());
-        _statics.push_back(std::make_unique<AttributionStatic>());
-        _statics.push_back(std::make_unique<LiveOpsStatic>());
-    }
-
     bool isOpen = true;
-    std::vector<std::unique_ptr<IStatic>> _statics;
+    bool isMade = false;
+    AnalyticsSinks _statics;
 };
 
 template <class Call>
@@ -27,14 +17,18 @@ void ToAll(Call call) {
 
 } // namespace
 
+KELP_NEEDS(AnalyticsNeeds);
+
 bool IStaticDelegate::IsOpen() {
     return PerRun<Sinks>().isOpen;
 }
 void IStaticDelegate::SetIsOpen(bool isOpen) {
     PerRun<Sinks>().isOpen = isOpen;
 }
-std::vector<std::unique_ptr<IStatic>>& IStaticDelegate::Statics() {
-    return PerRun<Sinks>()._statics;
+AnalyticsSinks& IStaticDelegate::Statics() {
+    Sinks& sinks = PerRun<Sinks>();
+    if (!std::exchange(sinks.isMade, true)) sinks._statics = Needs<AnalyticsNeeds>().sinks();
+    return sinks._statics;
 }
 
 void IStaticDelegate::LogEvent(const std::string& name) {

@@ -3,8 +3,17 @@
 #include <memory>
 
 #include "core/analytics/IStatic.h"
+#include "core/app/Needs.h"
 
 namespace kelp {
+
+using AnalyticsSinks = std::vector<std::unique_ptr<IStatic>>;
+
+/// What the analytics ask of the services.
+struct AnalyticsNeeds {
+    /// The game's sinks, in the order that every event goes to them; made on first use.
+    Need<AnalyticsSinks()> sinks{"AnalyticsNeeds.sinks"};
+};
 
 /// Hands each analytics call to every sink, in order, while its switch is on.
 class IStaticDelegate {
@@ -12,7 +21,7 @@ public:
     static bool IsOpen();
     static void SetIsOpen(bool isOpen);
     /// The run's sinks, made on first use. Tests put their own here.
-    static std::vector<std::unique_ptr<IStatic>>& Statics();
+    static AnalyticsSinks& Statics();
 
     static void LogEvent(const std::string& name);
     static void LogEvent(const std::string& name, const std::string& parameterName, int value);

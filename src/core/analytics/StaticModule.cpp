@@ -3,9 +3,9 @@
 #include "core/analytics/IStaticDelegate.h"
 #include "core/app/App.h"
 #include "core/app/Product.h"
+#include "core/goods/BuildingType.h"
 #include "core/save/Storage.h"
 #include "engine/base/Log.h"
-#include "home/buildings/BuildingType.h"
 
 namespace kelp {
 namespace {

@@ -1,6 +1,7 @@
 #include "core/app/App.h"
 
 #include "core/analytics/StaticModule.h"
+#include "core/app/Needs.h"
 #include "core/app/Product.h"
 #include "core/config/VDebug.h"
 #include "core/elements/SceneElementManager.h"
@@ -8,7 +9,6 @@
 #include "engine/base/Format.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Engine.h"
-#include "services/account/LocalUserData.h"
 
 namespace kelp {
 namespace {
@@ -28,7 +28,8 @@ App::App() {
     Random::Seed(seed);
     SceneElementManager::Instance().Init();
     Engine::Current().targetFrameRate = FramesPerSecond;
-    LocalUser = std::make_shared<LocalUserData>();
+    CheckNeeds();
+    LinkLayers();
     InitSystem();
     VDebug::Log(
         Format("App instantiate. seed:{0},version:{1},day:{2}", seed, Product::Version, Model.GetNewPlayerDay()));

@@ -43,7 +43,9 @@ private:
     friend Singleton;
     App();
 
-    /// Defined in app/Systems.cpp.
+    /// Defined in app/Links.cpp: has the systems hear the events that core raises.
+    void LinkLayers();
+    /// Defined in app/Systems.cpp: makes the account's local record and registers the systems in their order.
     void InitSystem();
     void UnloadSystem() { SystemGroup.UnregisterAll(); }
     void OnDispose() override;

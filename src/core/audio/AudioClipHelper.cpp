@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/audio/AudioManager.h"
-#include "home/buildings/BuildingType.h"
+#include "core/goods/BuildingType.h"
 
 namespace kelp {
 

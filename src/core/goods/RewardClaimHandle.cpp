@@ -3,11 +3,6 @@
 #include "core/analytics/StaticModule.h"
 #include "core/app/App.h"
 #include "engine/base/Log.h"
-#include "fight/equipment/EquipSystem.h"
-#include "fight/lives/JiJiaLifeSystem.h"
-#include "home/level/PlayerLevelSystem.h"
-#include "home/offline/OfflineRewardSystem.h"
-#include "meta/tasks/TaskSystem.h"
 
 namespace kelp {
 namespace {
@@ -15,9 +10,14 @@ namespace {
 constexpr int MinutesPerHour = 60;
 constexpr int LeastCoinsPerOfflineHour = 3000;
 
-struct RewardAnimations {
+struct RewardEvents {
     Event<GoodIDs> onShow;
+    Event<int> onEquipClaimed;
 };
+
+RewardCreditors& Creditors() {
+    return Needs<RewardCreditors>();
+}
 
 void GrantCoins(int coins, GetRewardWay way) {
     App::Instance().CurrencyModel.Coin.Add(coins);
@@ -25,7 +25,7 @@ void GrantCoins(int coins, GetRewardWay way) {
 }
 
 void GrantOfflineHours(int hours, GetRewardWay way) {
-    const int rate = std::max(OfflineRewardSystem::GetOfflineRewardByTime(MinutesPerHour), LeastCoinsPerOfflineHour);
+    const int rate = std::max(Creditors().offlineCoins(MinutesPerHour), LeastCoinsPerOfflineHour);
     GrantCoins(SaturateToInt(std::int64_t{hours} * rate), way);
 }
 
@@ -36,36 +36,41 @@ void GrantGoods(GoodIDs goods, int amount, GetRewardWay way) {
         case GoodIDs::Gem: wallet.Gem.Add(amount); return StaticModule::GetGem(amount, EnumName(way));
         case GoodIDs::RemoveAD: return App::Instance().Model.SetAdRemoved();
         case GoodIDs::Diamond: wallet.Diamond.Add(amount); return StaticModule::GetDiamond(amount, EnumName(way));
-        case GoodIDs::DianChi: return GetSystem<JiJiaLifeSystem>().LifeCount.Add(amount);
+        case GoodIDs::DianChi: return Creditors().lives(amount);
         case GoodIDs::ZhuangBeiMoney: return wallet.ZhuangBeiMoney.Add(amount);
         case GoodIDs::SilverKey: return wallet.SilverKey.Add(amount);
         case GoodIDs::GoldenKey: return wallet.GoldenKey.Add(amount);
-        case GoodIDs::PlayerExp: GetSystem<PlayerLevelSystem>().AddExp(amount); return;
+        case GoodIDs::PlayerExp: return Creditors().experience(amount);
         case GoodIDs::OfflineRewardOneHourMoney: return GrantOfflineHours(amount, way);
         default: return; // blocks exist only on the map
     }
 }
 
-void GrantEquip(int id, EquipQuality quality) {
-    GetSystem<EquipSystem>().AddEquipToBag(Equip::Create(id, quality));
+void GrantEquip(int id, int quality) {
+    Creditors().equipment(id, quality);
     StaticModule::EquipGet(id);
-    GetSystem<TaskSystem>().AddEquipGetCount();
-    GetSystem<TaskSystem>().AddEquipByQuality(quality);
+    RewardClaimHandle::OnEquipClaimed().Raise(quality);
 }
 
 } // namespace
+
+KELP_NEEDS(RewardCreditors);
 
 void RewardClaimHandle::ClaimReward(RewardData reward, GetRewardWay rewardWay, bool isDouble, bool showAnimInMainUI) {
     Log::Info("ClaimReward reward:{0},count:{1},isDouble:{2}", reward.GoodsID, reward.Count, isDouble);
     if (reward.Type == RewardType::Good)
         GrantGoods(reward.Goods(), SaturateToInt(std::int64_t{reward.Count} * (isDouble ? 2 : 1)), rewardWay);
     else if (reward.Type == RewardType::Equip)
-        GrantEquip(reward.GoodsID, static_cast<EquipQuality>(reward.Count));
+        GrantEquip(reward.GoodsID, reward.Count);
     if (showAnimInMainUI) ShowAnim(reward);
 }
 
 Event<GoodIDs>& RewardClaimHandle::OnShowAnim() {
-    return PerRun<RewardAnimations>().onShow;
+    return PerRun<RewardEvents>().onShow;
+}
+
+Event<int>& RewardClaimHandle::OnEquipClaimed() {
+    return PerRun<RewardEvents>().onEquipClaimed;
 }
 
 void RewardClaimHandle::ShowAnim(const RewardData& reward) {

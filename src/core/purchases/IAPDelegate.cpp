@@ -1,8 +1,5 @@
 #include "core/purchases/IAPDelegate.h"
 
-#include "engine/base/RunState.h"
-#include "services/store/StoreInAppPurchaseDelegate.h"
-
 namespace kelp {
 namespace {
 
@@ -12,13 +9,15 @@ struct PurchaseBackEnd {
 
 } // namespace
 
+KELP_NEEDS(PurchaseNeeds);
+
 void IAPDelegate::Install(std::unique_ptr<IAP> backEnd) {
     PerRun<PurchaseBackEnd>()._delegate = std::move(backEnd);
 }
 
 IAP& IAPDelegate::Delegate() {
     std::unique_ptr<IAP>& backEnd = PerRun<PurchaseBackEnd>()._delegate;
-    if (!backEnd) backEnd = std::make_unique<StoreInAppPurchaseDelegate>();
+    if (!backEnd) backEnd = Needs<PurchaseNeeds>().backEnd();
     return *backEnd;
 }
 

@@ -2,9 +2,16 @@
 
 #include <memory>
 
+#include "core/app/Needs.h"
 #include "core/purchases/IAP.h"
 
 namespace kelp {
+
+/// What the purchases ask of the services.
+struct PurchaseNeeds {
+    /// The game's store back-end, made on first use unless a test or tool has installed its own.
+    Need<std::unique_ptr<IAP>()> backEnd{"PurchaseNeeds.backEnd"};
+};
 
 /// Holds the run's purchase back-end, made on first use, and forwards to it.
 class IAPDelegate {

@@ -5,16 +5,23 @@
 #include "core/config/VDebug.h"
 #include "core/purchases/IAPDelegate.h"
 #include "core/purchases/IAPItemData.h"
-#include "meta/tasks/TaskSystem.h"
+#include "engine/base/RunState.h"
 
 namespace kelp {
+namespace {
+
+struct PurchaseEvents {
+    Event<> paid;
+};
+
+} // namespace
 
 void IAPModule::CountPurchase(const std::string& storeId, const IAPPriceData& price) {
     const bool isPaid = price.PriceType == IAPPriceType::Cash && price.Price > 0;
     if (!isPaid) return StaticModule::InAppPurchaseFreeItemSuccess(storeId);
     PaySum(price.Price);
     StaticModule::InAppPurchaseSuccess(storeId);
-    GetSystem<TaskSystem>().AddPayCount();
+    OnPurchasePaid().Raise();
 }
 
 void IAPModule::Purchase(const IAPItemData& data, PurchaseCallback onCompleted) {
@@ -37,6 +44,10 @@ void IAPModule::RestoreTransactions() {
 void IAPModule::PaySum(float price) {
     PersistenceData<float>& sum = App::Instance().Model.PaySum;
     sum.SetValue(sum.Value() + price);
+}
+
+Event<>& IAPModule::OnPurchasePaid() {
+    return PerRun<PurchaseEvents>().paid;
 }
 
 } // namespace kelp

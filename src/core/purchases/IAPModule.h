@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/purchases/IAP.h"
+#include "engine/base/Event.h"
 
 namespace kelp {
 
@@ -18,6 +19,8 @@ public:
     static void CountPurchase(const std::string& storeId, const IAPPriceData& price);
     /// Adds to the US dollars paid so far.
     static void PaySum(float price);
+    /// Raised for a purchase paid in cash, once it is added to the sum and reported.
+    static Event<>& OnPurchasePaid();
 };
 
 } // namespace kelp

@@ -1,17 +1,24 @@
 #include "core/time/OnlineTimeManager.h"
 
-#include "core/app/App.h"
+#include "engine/base/RunState.h"
 #include "engine/scene/SceneObject.h"
-#include "home/offline/OfflineRewardSystem.h"
-#include "services/account/LocalUserData.h"
-#include "services/ads/ADSystem.h"
 
 namespace kelp {
 namespace {
 
 constexpr float SaveInterval = 60; // seconds
 
+struct OnlineClockEvents {
+    Event<> secondCounted;
+};
+
+OnlineClockNeeds& Links() {
+    return Needs<OnlineClockNeeds>();
+}
+
 } // namespace
+
+KELP_NEEDS(OnlineClockNeeds);
 
 KELP_COMPONENT(OnlineTimeManager);
 
@@ -24,7 +31,7 @@ void OnlineTimeManager::OnFrame() {
     if (_tick >= 1) {
         _tick = 0;
         ++onlineTime;
-        GetSystem<ADSystem>().CheckAndUnlockAutoAD();
+        OnSecondCounted().Raise();
     }
     _lastCheckTick += Time::Delta();
     if (_lastCheckTick >= SaveInterval) {
@@ -36,16 +43,20 @@ void OnlineTimeManager::OnFrame() {
 TimeSpan OnlineTimeManager::GetNowRealSinceEpoch() const {
     // Without the backend's time the device's clock is all there is; it has counted the seconds online already.
     // The seconds go onto the instant, not onto the local reading, which summer time may have moved since.
-    const Models::User& user = App::Instance().LocalUser->User;
-    return user.HasLoginTime() ? user.GetLoginSinceEpoch() + TimeSpan::FromSeconds(onlineTime) : Clock::SinceEpoch();
+    const std::optional<TimeSpan> signIn = Links().signInTime();
+    return signIn ? *signIn + TimeSpan::FromSeconds(onlineTime) : Clock::SinceEpoch();
 }
 
 void OnlineTimeManager::SetOfflineTime() const {
-    GetSystem<OfflineRewardSystem>().SetOfflineTime(GetNowRealTime());
+    Links().keepOfflineTime(GetNowRealTime());
 }
 
 bool OnlineTimeManager::CanUseServerTime() const {
-    return App::Instance().LocalUser->User.HasLoginTime();
+    return Links().signInTime().has_value();
+}
+
+Event<>& OnlineTimeManager::OnSecondCounted() {
+    return PerRun<OnlineClockEvents>().secondCounted;
 }
 
 } // namespace kelp

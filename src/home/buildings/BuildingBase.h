@@ -1,6 +1,6 @@
 #pragma once
 
-#include "home/buildings/BuildingType.h"
+#include "core/goods/BuildingType.h"
 #include "home/buildings/GameItem.h"
 
 namespace kelp {

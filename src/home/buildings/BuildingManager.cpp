@@ -5,6 +5,7 @@
 #include "home/areas/MapAreaSystem.h"
 #include "home/records/BuildingSystem.h"
 #include "home/zones/BuildingStoreArea.h"
+#include "ui/loading/LoadingSceneDialog.h"
 
 namespace kelp {
 
@@ -23,7 +24,7 @@ PersistenceData<int>& FreeBlocks() {
 void BuildingManager::HandleAwake() {
     InitAllBuilding();
     Delay(CommonStoreDelay, [this] { CreateCommonResources(); });
-    GetSystem<BuildingSystem>().loadAllBuildingFinished = true;
+    LoadingSceneDialog::HomeLoaded() = true;
     AudioClipHelper::Instance().PlayBuildBGM();
 }
 

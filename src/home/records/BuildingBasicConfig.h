@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/config/ScriptableConfigGroup.h"
+#include "core/goods/BuildingType.h"
 #include "engine/render/Sprite.h"
-#include "home/buildings/BuildingType.h"
 
 namespace kelp {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/goods/BuildingType.h"
 #include "engine/base/Event.h"
-#include "home/buildings/BuildingType.h"
 #include "home/records/ResourceInfoData.h"
 
 namespace kelp {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/config/ScriptableConfigGroup.h"
-#include "home/buildings/BuildingType.h"
+#include "core/goods/BuildingType.h"
 #include "home/records/ResourceInfoData.h"
 
 namespace kelp {

@@ -46,8 +46,6 @@ public:
     std::unique_ptr<BuildingModel> Model;
     /// With the kind, the index, the old level and the new one.
     Event<BuildingType, int, int, int> OnBuildingLevelUpAction;
-    /// The loading overlay clears it, and waits for the home scene to set it.
-    bool loadAllBuildingFinished = false;
 };
 
 } // namespace kelp

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/goods/BuildingType.h"
 #include "engine/base/Fields.h"
-#include "home/buildings/BuildingType.h"
 
 namespace kelp {
 

@@ -2,7 +2,7 @@
 
 #include "core/app/KelpSystem.h"
 #include "core/config/ScriptableConfigGroup.h"
-#include "home/buildings/BuildingType.h"
+#include "core/goods/BuildingType.h"
 
 namespace kelp {
 

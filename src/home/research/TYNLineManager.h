@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/goods/BuildingType.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
-#include "home/buildings/BuildingType.h"
 
 namespace kelp {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/app/ComponentSingleton.h"
-#include "home/buildings/BuildingType.h"
+#include "core/goods/BuildingType.h"
 #include "home/carriers/RouteFollower.h"
 
 namespace kelp {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/app/KelpSystem.h"
+#include "core/goods/BuildingType.h"
 #include "core/save/PersistenceData.h"
-#include "home/buildings/BuildingType.h"
 #include "meta/newplayer/NewPlayerTaskConfig.h"
 
 namespace kelp {

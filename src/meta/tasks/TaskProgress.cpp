@@ -1,8 +1,8 @@
 // TaskSystem: how far a task is.
 
 #include "core/app/App.h"
+#include "core/goods/BuildingType.h"
 #include "fight/entry/GameFightSystem.h"
-#include "home/buildings/BuildingType.h"
 #include "home/level/PlayerLevelSystem.h"
 #include "home/records/BuildingSystem.h"
 #include "home/research/TechSystem.h"

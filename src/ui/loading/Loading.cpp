@@ -7,9 +7,6 @@
 #include "core/time/DataFormater.h"
 #include "engine/device/Device.h"
 #include "engine/scene/SceneObject.h"
-#include "home/guide/BuildGuideSystem.h"
-#include "services/SDKManager.h"
-#include "services/account/LocalUserSystem.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/loading/LoadingSceneDialog.h"
 #include "ui/loading/TransitionManager.h"
@@ -26,7 +23,13 @@ constexpr float ServiceStartTime = 1; // seconds
 constexpr float OverlayTime = 2;      // seconds
 constexpr float FadeTime = 0.5f;      // seconds, each way
 
+LaunchNeeds& Links() {
+    return Needs<LaunchNeeds>();
+}
+
 } // namespace
+
+KELP_NEEDS(LaunchNeeds);
 
 bool Loading::IsNetworkReachability() {
     return Device::Current().hasNetwork;
@@ -35,7 +38,7 @@ bool Loading::IsNetworkReachability() {
 void Loading::OnStart() {
     Log::SetEnabled(false);
     FixImgBG(*imgBGTran);
-    Guarded("starting the outside services", SDKManager::InitSDK);
+    Guarded("starting the outside services", [] { Links().startServices(); });
     const Action goOn = IfAlive(this, [this] { StartRoutine(Launch()); });
     if (IsNetworkReachability()) return goOn();
     GetDialog<YesNoDialog>().Show(LocalizationManager::GetTextByTag("yes_no_lose_data_title"),
@@ -49,11 +52,7 @@ Routine Loading::Launch() {
     co_yield Wait::Seconds(_waitDuration);
     StaticModule::GameFlow_LoadingCompleted();
     _loadingLine->SetActive(false);
-    BuildGuideSystem& guide = GetSystem<BuildGuideSystem>();
-    if (guide.GuideID.Value() == BuildGuideSystem::FirstGuideID)
-        guide.CheckGuide(IfAlive(this, [this] { EnterGame(); }));
-    else
-        EnterGame();
+    Links().firstGuideStep(IfAlive(this, [this] { EnterGame(); }));
 }
 
 void Loading::SignIn() {
@@ -63,11 +62,7 @@ void Loading::SignIn() {
         VDebug::Log("First login in " + Clock::Now().ToDateString());
     }
     if (counters.IsSecondDay() && !counters.HaveSecondDayLogin.Value()) counters.HaveSecondDayLogin.SetValue(true);
-    GetSystem<LocalUserSystem>().GuestLogin([] {
-        VDebug::Log("GuestLogin completed");
-        GetSystem<LocalUserSystem>().FetchIpInfo([] { VDebug::Log(" Fetch ip completed"); });
-        GetSystem<LocalUserSystem>().FetchGameConfig([] { VDebug::Log("FetchGameConfig  completed"); });
-    });
+    Links().signIn();
 }
 
 void Loading::EnterGame() {

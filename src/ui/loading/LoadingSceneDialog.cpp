@@ -1,10 +1,10 @@
 #include "ui/loading/LoadingSceneDialog.h"
 
+#include "engine/base/RunState.h"
 #include "engine/canvas/Button.h"
 #include "engine/device/Device.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Animator.h"
-#include "home/records/BuildingSystem.h"
 
 namespace kelp {
 
@@ -15,6 +15,10 @@ namespace {
 constexpr float PictureRatio = 1.7777778f; // height over width
 constexpr float FightOverlayTime = 1;      // seconds
 constexpr double PollInterval = 0.1;       // seconds
+
+struct HomeLoading {
+    bool loadAllBuildingFinished = false;
+};
 
 } // namespace
 
@@ -36,7 +40,7 @@ void LoadingSceneDialog::Show(LoadingSceneType sceneType) {
     nowLoadingSceneType = sceneType;
     Activate();
     if (sceneType != LoadingSceneType::Fight) {
-        GetSystem<BuildingSystem>().loadAllBuildingFinished = false;
+        HomeLoaded() = false;
         return;
     }
     After(this, Wait::RealSeconds(FightOverlayTime), [this] {
@@ -45,12 +49,16 @@ void LoadingSceneDialog::Show(LoadingSceneType sceneType) {
     });
 }
 
+bool& LoadingSceneDialog::HomeLoaded() {
+    return PerRun<HomeLoading>().loadAllBuildingFinished;
+}
+
 void LoadingSceneDialog::OnFrame() {
     if (nowLoadingSceneType != LoadingSceneType::Build) return;
     // Either way round, so that a clock set back does not hold the overlay up.
     if (std::abs((Clock::Now() - lastCheckDate).TotalSeconds()) <= PollInterval) return;
     lastCheckDate = Clock::Now();
-    if (GetSystem<BuildingSystem>().loadAllBuildingFinished) DeactivateDirectly();
+    if (HomeLoaded()) DeactivateDirectly();
 }
 
 } // namespace kelp

@@ -16,6 +16,9 @@ public:
     KELP_FIELDS_FROM(Dialog, imgBGTran)
 
     void Show(LoadingSceneType sceneType);
+    /// Whether all the home base's buildings stand: cleared as the overlay shows towards home, and set by the home
+    /// scene, which the overlay waits for.
+    static bool& HomeLoaded();
 
 private:
     void OnFrame() override;

@@ -5,13 +5,12 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/SceneObject.h"
-#include "fight/equipment/EquipDataConfig.h"
-#include "fight/equipment/EquipQualityConfig.h"
 #include "ui/localization/LocalizationManager.h"
 
 namespace kelp {
 
 KELP_COMPONENT(RewardEntry);
+KELP_NEEDS(RewardEntryNeeds);
 
 void RewardEntry::OnEnable() {
     WhileActive(btnInfo->OnClick, [this] { ClickShowInfo(); });
@@ -32,8 +31,9 @@ void RewardEntry::Paint(const RewardData& reward, Image& frame, Image& icon, Tex
         icon.SetSprite(GoodsConfig::Instance().Get(reward.Goods()).Icon);
         count.SetText(Format("+{0}", reward.Count));
     } else if (reward.Type == RewardType::Equip) {
-        icon.SetSprite(EquipDataConfig::Instance().GetEquipDataById(reward.GoodsID).icon);
-        frame.SetSprite(EquipQualityConfig::Instance().Get(static_cast<EquipQuality>(reward.Count)).backImg);
+        const RewardEntryNeeds& equipment = Needs<RewardEntryNeeds>();
+        icon.SetSprite(equipment.equipIcon(reward.GoodsID));
+        frame.SetSprite(equipment.qualityFrame(reward.Count));
         level.SetText(LocalizationManager::GetTextByTag("upper_level", 1));
         count.SetText("+1");
     }

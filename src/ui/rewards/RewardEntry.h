@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/app/Needs.h"
 #include "core/goods/RewardData.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
@@ -9,6 +10,13 @@ namespace kelp {
 class Button;
 class Image;
 class Text;
+
+/// What a reward entry asks of the equipment's tables.
+struct RewardEntryNeeds {
+    Need<Sprite(int id)> equipIcon{"RewardEntryNeeds.equipIcon"};
+    /// The frame of a cell of that EquipQuality.
+    Need<Sprite(int quality)> qualityFrame{"RewardEntryNeeds.qualityFrame"};
+};
 
 /// Shows one reward: goods with their count, or a piece of equipment on the colour of its quality.
 class RewardEntry : public Component {

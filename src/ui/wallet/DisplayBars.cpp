@@ -3,15 +3,7 @@
 #include "core/app/App.h"
 #include "core/audio/AudioClipHelper.h"
 #include "engine/canvas/Button.h"
-#include "engine/canvas/Text.h"
 #include "engine/scene/SceneObject.h"
-#include "fight/lives/BuyLifeDialog.h"
-#include "fight/lives/JiJiaLifeSystem.h"
-#include "home/records/BuildingSystem.h"
-#include "meta/shop/ShopSystem.h"
-#include "meta/shop/screens/ShopDialog.h"
-#include "ui/dialogs/DialogManager.h"
-#include "ui/localization/LocalizationManager.h"
 #include "ui/numbers/NumberDisplayer.h"
 
 namespace kelp {
@@ -20,7 +12,6 @@ KELP_COMPONENT(CoinDisplayBar);
 KELP_COMPONENT(DiamondDisplayBar);
 KELP_COMPONENT(GemDisplayBar);
 KELP_COMPONENT(ZhuangBeiMoneyDisplayBar);
-KELP_COMPONENT(DianChiDisplayBar);
 
 namespace {
 
@@ -30,7 +21,13 @@ AppCurrencyModel& Wallet() {
     return App::Instance().CurrencyModel;
 }
 
+WalletNeeds& Links() {
+    return Needs<WalletNeeds>();
+}
+
 } // namespace
+
+KELP_NEEDS(WalletNeeds);
 
 void CurrencyDisplayBar::OnEnable() {
     _displayer->ResetNumber(Cell().Value());
@@ -57,12 +54,12 @@ void CurrencyDisplayBar::ShowNumber(int value) {
 }
 
 void CurrencyDisplayBar::OnClickAdd() {
-    GetDialog<ShopDialog>().Show();
+    Links().openShop();
 }
 
 void CurrencyDisplayBar::FollowShopOpening() {
-    const auto refresh = [this] { _btnAdd->Object().SetActive(GetSystem<ShopSystem>().CanShowShop()); };
-    WhileActive(GetSystem<BuildingSystem>().OnBuildingLevelUpAction, refresh);
+    const auto refresh = [this] { _btnAdd->Object().SetActive(Links().canShowShop()); };
+    WhileActive(Links().followShopOpening(this, refresh));
     refresh();
 }
 
@@ -78,9 +75,6 @@ PersistenceData<int>& GemDisplayBar::Cell() const {
 PersistenceData<int>& ZhuangBeiMoneyDisplayBar::Cell() const {
     return Wallet().ZhuangBeiMoney;
 }
-PersistenceData<int>& DianChiDisplayBar::Cell() const {
-    return GetSystem<JiJiaLifeSystem>().LifeCount;
-}
 
 void CoinDisplayBar::OnEnable() {
     CurrencyDisplayBar::OnEnable();
@@ -90,31 +84,6 @@ void CoinDisplayBar::OnEnable() {
 void DiamondDisplayBar::OnEnable() {
     CurrencyDisplayBar::OnEnable();
     FollowShopOpening();
-}
-
-void DianChiDisplayBar::OnEnable() {
-    CurrencyDisplayBar::OnEnable();
-    CheckFull();
-    WhileActive(LocalizationEvent::OnLanguageChangedEvent(), [this] { CheckFull(); });
-    // The displayer below is enabled after this, and writes its number over the word.
-    After(this, Wait::Frame(), [this] { CheckFull(); });
-}
-
-void DianChiDisplayBar::OnClickAdd() {
-    GetDialog<BuyLifeDialog>().Show();
-}
-
-void DianChiDisplayBar::ShowNumber(int value) {
-    CurrencyDisplayBar::ShowNumber(value);
-    CheckFull();
-}
-
-void DianChiDisplayBar::CheckFull() {
-    const bool isFull = GetSystem<JiJiaLifeSystem>().LifeIsFull();
-    _btnAdd->Object().SetActive(!isFull);
-    if (!isFull) return;
-    _displayer->HandleOldAnim();
-    _textNum->SetText(LocalizationManager::GetTextByTag("full"));
 }
 
 } // namespace kelp

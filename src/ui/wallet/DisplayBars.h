@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/app/Needs.h"
 #include "core/save/PersistenceData.h"
 #include "ui/wallet/CoinFlyAnim.h"
 
@@ -7,7 +8,15 @@ namespace kelp {
 
 class Button;
 class IntNumberDisplayer;
-class Text;
+
+/// What the wallet's bars ask of the shop.
+struct WalletNeeds {
+    Need<void()> openShop{"WalletNeeds.openShop"};
+    /// Whether the shop has been built, which its plus buttons wait for.
+    Need<bool()> canShowShop{"WalletNeeds.canShowShop"};
+    /// Calls `refresh` whenever the shop may have been built, until the owner is gone.
+    Need<Subscription(Owner owner, Action refresh)> followShopOpening{"WalletNeeds.followShopOpening"};
+};
 
 /// Shows one saved balance with an add button. A credit first flies icons to the bar, then counts up.
 class CurrencyDisplayBar : public Component {
@@ -69,23 +78,6 @@ public:
 
 private:
     PersistenceData<int>& Cell() const override;
-};
-
-/// The mecha's lives. When they are full it says so, and offers no more.
-class DianChiDisplayBar : public CurrencyDisplayBar {
-public:
-    KELP_FIELDS_FROM(CurrencyDisplayBar, _textNum)
-
-    DianChiDisplayBar() : CurrencyDisplayBar(FlyObjType::DianChi) {}
-
-private:
-    PersistenceData<int>& Cell() const override;
-    void OnClickAdd() override;
-    void ShowNumber(int value) override;
-    void OnEnable() override;
-    void CheckFull();
-
-    Ref<Text> _textNum;
 };
 
 } // namespace kelp

@@ -3,9 +3,9 @@
 #include "core/audio/AudioClipHelper.h"
 #include "core/audio/AudioManager.h"
 #include "core/audio/VibrationManager.h"
+#include "core/goods/BuildingType.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/audio/Speaker.h"
-#include "home/buildings/BuildingType.h"
 #include "standins/Haptics.h"
 #include "support/EngineTest.h"
 
