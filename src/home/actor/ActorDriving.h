@@ -15,8 +15,13 @@ class ActorMoveController : public Component {
 public:
     KELP_FIELDS(actorBody)
 
+    /// A building has risen where the vehicle may stand: once its walls have had a step, the vehicle slides out of any
+    /// that it stands in, the shortest way that nothing else bars, and that place is saved.
+    void StandClear();
+
 private:
     void OnFixedStep() override;
+    void SlideClear();
 
     Ref<Body> actorBody;
     Vec3 oldDirection{0}; // the last that it was turned to

@@ -3,6 +3,9 @@
 #include "core/audio/AudioClipHelper.h"
 #include "core/helpers/EngineExtension.h"
 #include "engine/tween/Animator.h"
+#include "home/actor/ActorDriving.h"
+#include "home/actor/BuildActorManager.h"
+#include "home/actor/GameActor.h"
 #include "home/areas/MapAreaSystem.h"
 #include "home/cameras/CameraAnimManager.h"
 #include "home/records/BuildingBasicConfig.h"
@@ -79,6 +82,9 @@ void BuildingSite::Construct(Action onShown) {
     createAreaObj->SetActive(false);
     GetSystem<BuildingSystem>().BuildingLevelUp(buildingType, buildingIndex, Data->level + 1);
     buildingObj->SetActive(true);
+    // It may rise where the vehicle stands: its pad lies close in front, and the vehicle is longer than the pad.
+    if (const GameActor* actor = BuildActorManager::Instance().GetActiveActor())
+        if (auto* driving = actor->Object().Find<ActorMoveController>()) driving->StandClear();
     RefreshAnimator(BuildingAnimState::Create);
     constexpr float CameraMoveTime = 1; // seconds
     if (createRobotTran)

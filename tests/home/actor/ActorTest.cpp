@@ -1,5 +1,6 @@
 #include "core/app/App.h"
 #include "core/save/SavedText.h"
+#include "engine/device/Device.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Plane.h"
@@ -11,6 +12,7 @@
 #include "home/actor/BuildActorManager.h"
 #include "home/actor/BuildActorSystem.h"
 #include "home/actor/GameActor.h"
+#include "home/buildings/BuildingSite.h"
 #include "home/cameras/OrbitCamera.h"
 #include "home/research/TechSystem.h"
 #include "home/zones/BuildingDeliveryArea.h"
@@ -286,6 +288,132 @@ TEST_F(ActorTest, APadThatAppearsUnderTheStandingVehicleTakesWithoutATouch) {
     EXPECT_TRUE(driver.PlayUntil([] { return Carried(YeKe) == 10; }, 10)) << Carried(YeKe) << " crystals are left";
     EXPECT_EQ(GetSystem<TechSystem>().NeedUnlockID.Value(), 2);
     EXPECT_EQ(RoverPilot::Place(), Vec2(-3.6f, 8.4f));
+}
+
+// A building that rises on its pad while the vehicle stands there, with the vehicle's nose or half its length over
+// the footprint, leaves it outside every wall and free to drive off each way that no wall bars: on every pad of the
+// finished base, on each of the three shapes of screen.
+TEST_F(ActorTest, ABuildingThatRisesOverTheStandingVehicleLeavesItOutsideAndFreeToDriveOff) {
+    // All built but the one given, which can be built.
+    const auto finishedBase = [&](BuildingType unbuilt = {}, int unbuiltIndex = 0) {
+        for (const BuildingType type : EnumValues<BuildingType>()) {
+            if (type < BuildingType::MuBao || type == BuildingType::DiDong) continue;
+            for (int index = 0; index < (type == BuildingType::TYNBan  ? 8
+                                         : type == BuildingType::JBFYD ? 2
+                                                                       : 1);
+                 ++index)
+                Preset(type,
+                       type == unbuilt && index == unbuiltIndex ? 0
+                       : type == BuildingType::KeJing           ? 5
+                                                                : 1,
+                       index)
+                    .levelMax = type == BuildingType::KeJing ? 5 : 1; // the well's level allows the panels
+        }
+    };
+    const auto walls = [] {
+        std::vector<const Outline*> found;
+        for (const Collider* shape : Scene::Current().FindAll<Collider>())
+            if (!shape->IsTrigger() && !shape->GetTransform().IsUnder(Actor().GetTransform()) &&
+                !shape->GetOutline().points.empty())
+                found.push_back(&shape->GetOutline());
+        return found;
+    };
+    // Points spread over the vehicle's body, 0.1 in from its sides, shifted as given.
+    const auto bodyPoints = [](Vec2 shift) {
+        const Transform& vehicle = Actor().GetTransform();
+        std::vector<Vec2> points;
+        for (const float across : {-0.5f, 0.0f, 0.5f})
+            for (const float along : {-1.1f, -0.55f, 0.0f, 0.55f, 1.1f})
+                points.push_back(Flatten(vehicle.Position() + vehicle.Right() * across + vehicle.Forward() * along,
+                                         PhysicsPlane::XZ) +
+                                 shift);
+        return points;
+    };
+    const auto inAWall = [&](Vec2 shift) {
+        const auto all = walls();
+        return std::ranges::any_of(bodyPoints(shift), [&](Vec2 point) {
+            return std::ranges::any_of(all, [&](const Outline* wall) { return wall->DistanceTo(point) == 0; });
+        });
+    };
+
+    const auto steerable = [] {
+        for (const Ref<Dialog>& screen : std::vector(DialogManager::Instance().ListActiveDialog))
+            if (screen) screen->DeactivateDirectly(); // a level's reward, or a gate's
+        return RoverPilot::CanSteer();
+    };
+
+    struct Pad {
+        BuildingType type;
+        int index;
+        std::string building;
+        Vec2 middle, towards; // of the pad, and of the nearest part of the building's footprint
+    };
+    std::vector<Pad> pads;
+    finishedBase();
+    PresetPlace(0, 30);
+    Start();
+    driver.Play(0.5);
+    for (const BuildingSite* site : Scene::Current().Find("Buildings")->FindAllInChildren<BuildingSite>()) {
+        const Transform* zone = site->GetTransform().Find("BuildZone");
+        if (!zone) continue;
+        Pad pad{site->GetBuildingType(),
+                site->GetBuildingIndex(),
+                site->Object().Name(),
+                Flatten(zone->Position(), PhysicsPlane::XZ),
+                {}};
+        float nearest = INFINITY;
+        for (const Collider* shape : site->Object().FindAllInChildren<Collider>()) {
+            const Outline& outline = shape->GetOutline();
+            if (shape->IsTrigger() || outline.points.empty() || outline.DistanceTo(pad.middle) >= nearest) continue;
+            nearest = outline.DistanceTo(pad.middle);
+            pad.towards = (outline.min + outline.max) / 2.0f;
+        }
+        if (nearest < INFINITY) pads.push_back(pad);
+    }
+    driver.Quit();
+    EXPECT_EQ(pads.size(), 20u);
+
+    for (const Vec2Int& screen : {Vec2Int(540, 960), Vec2Int(450, 1000), Vec2Int(720, 960)}) {
+        Device::Current().screenSize = screen;
+        for (const Pad& pad : pads) {
+            const Vec2 heading = Normalized(pad.towards - pad.middle);
+            for (const float deep : {1.2f, 2.2f}) { // the middle that far from the pad's, its tail still on the pad
+                const Vec2 stand = pad.middle + heading * std::min(deep, Distance(pad.towards, pad.middle));
+                SCOPED_TRACE(Format("{0} on {1}x{2}, standing at {3:0.0}, {4:0.0}", pad.building, screen.x, screen.y,
+                                    stand.x, stand.y));
+                finishedBase(pad.type, pad.index);
+                PresetPlace(stand.x, stand.y);
+                Start();
+                Actor().GetTransform().SetEuler({0, std::atan2(heading.x, heading.y) * RadiansToDegrees, 0});
+                driver.Play(0.5);
+                ASSERT_TRUE(Shows(pad.building + "/BuildZone"));
+                Pay(Place(pad.building + "/BuildZone").Get<BuildingDeliveryArea>());
+                ASSERT_TRUE(driver.PlayUntil(steerable, 10));
+                driver.Play(1);
+                ASSERT_TRUE(Shows(pad.building + "/Look"));
+                EXPECT_FALSE(inAWall({0, 0}))
+                    << "it stands inside the walls, at " << RoverPilot::Place().x << ", " << RoverPilot::Place().y;
+
+                const Vec3 stood = Actor().GetTransform().Position();
+                const Quat facing = Actor().GetTransform().Rotation();
+                for (const Vec2& way : {Vec2(0, 1), Vec2(0, -1), Vec2(-1, 0), Vec2(1, 0)}) {
+                    Actor().GetTransform().SetPosition(stood);
+                    Actor().GetTransform().SetRotation(facing);
+                    ASSERT_TRUE(driver.PlayUntil(steerable, 5));
+                    float room = 0; // up to 1, as far as the first wall that way; turning near one costs some
+                    while (room < 1 && !inAWall(way * (room + 0.1f))) room += 0.1f;
+                    if (room < 0.3f) continue;
+                    Push(way);
+                    driver.Play(0.6);
+                    driver.Release();
+                    EXPECT_GT(Distance(RoverPilot::Place(), Flatten(stood, PhysicsPlane::XZ)), room / 2)
+                        << "it is held, driving " << way.x << ", " << way.y;
+                }
+                driver.Quit();
+            }
+        }
+    }
+    Device::Current().screenSize = {540, 960};
 }
 
 TEST_F(ActorTest, AtRestItPaysOneOfEachNeedPerTurnAndSkipsWhatItLacks) {
