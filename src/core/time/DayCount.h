@@ -26,6 +26,12 @@ public:
     static bool IsNewDay(const std::optional<DateTime>& last, DateTime now);
     /// Whether the day of `last` lies no more than MostDaysAhead days after that of now.
     static bool IsWaitedFor(DateTime last, DateTime now);
+
+    /// The local time from which IsNewPeriod will next hold, for the countdowns: the end of the later of the periods
+    /// that hold `now` and `last`, each `days` long; the end of now's period where `last` counts as none.
+    static DateTime NextPeriod(const std::optional<DateTime>& last, DateTime now, PeriodBegin begin, int days);
+    /// The same with calendar days: the midnight after the later of today and the day of `last`.
+    static DateTime NextDay(const std::optional<DateTime>& last, DateTime now);
 };
 
 } // namespace kelp

@@ -41,9 +41,9 @@ void CheckInDialog::OnFrame() {
 }
 
 void CheckInDialog::RefreshRemainTime() {
-    const TimeSpan untilMidnight = Clock::Until(Clock::Today().AddDays(1));
+    const TimeSpan untilNextDay = Clock::Until(GetSystem<CheckInSystem>().NextCheckInTime());
     _textRemainTime->SetText(
-        LocalizationManager::GetTextByTag("check_in_time_des", DataFormater::ToTimeString(untilMidnight)));
+        LocalizationManager::GetTextByTag("check_in_time_des", DataFormater::ToTimeString(untilNextDay)));
 }
 
 } // namespace kelp

@@ -58,6 +58,10 @@ bool CheckInSystem::CanCheckIn() const {
     return DayCount::IsNewDay(SavedText::ReadDate(LastCheckInDate), Clock::Now());
 }
 
+DateTime CheckInSystem::NextCheckInTime() const {
+    return DayCount::NextDay(SavedText::ReadDate(LastCheckInDate), Clock::Now());
+}
+
 void CheckInSystem::ShowCheckDialog() {
     if (!CanCheckIn()) return;
     LastCheckInDate.SetValue(Clock::Today().ToString());

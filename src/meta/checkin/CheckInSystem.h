@@ -4,6 +4,7 @@
 
 #include "core/app/KelpSystem.h"
 #include "core/save/PersistenceData.h"
+#include "engine/base/DateTime.h"
 #include "meta/checkin/CheckInConfig.h"
 
 namespace kelp {
@@ -17,6 +18,8 @@ public:
     /// From the end of the tutorial levels.
     static bool CanShowCheckIn();
     bool CanCheckIn() const;
+    /// The local time from which the next day's check-in counts.
+    DateTime NextCheckInTime() const;
     /// Counts today and opens the screen, if today is not counted yet.
     void ShowCheckDialog();
 

@@ -111,10 +111,11 @@ int ShopSystem::GetChestIntervalDay(int iapID) {
     return iapID == EveryOtherDayChestRow ? 2 : 0;
 }
 
-int ShopSystem::GetChestBuyByADRemainTime(int intervalDay) {
+int ShopSystem::GetChestBuyByADRemainTime(int intervalDay) const {
     // In real time, which on the night of a change to summer time is an hour more or less than on the clock.
     const OnlineTimeManager& clock = OnlineTimeManager::Instance();
-    const TimeSpan midnight = clock.GetNowRealTime().Date().AddDays(intervalDay).LocalToUnix();
+    const DateTime nextDay = DayCount::NextDay(SavedText::ReadDate(LastDateStr), clock.GetNowRealTime());
+    const TimeSpan midnight = nextDay.AddDays(intervalDay - 1).LocalToUnix();
     return static_cast<int>((midnight - clock.GetNowRealSinceEpoch()).TotalSeconds());
 }
 

@@ -38,8 +38,8 @@ public:
     bool CanExchangeByAD() const { return !CanExchangeFree() && !CheckExchangeNoTimes(); }
     bool CheckExchangeNoTimes() const { return ExchangeFreeCount.Value() >= ExchangesPerDay; }
     void HandleExchangeFree() { ExchangeFreeCount.Add(1); }
-    /// Seconds to midnight.
-    static int ExchangeFreeRemainTime() { return GetChestBuyByADRemainTime(1); }
+    /// Seconds to the shop's next day.
+    int ExchangeFreeRemainTime() const { return GetChestBuyByADRemainTime(1); }
     /// The coins that the base would earn in the row's hours away.
     static int GetExchangeFreeReward(const IAPItemData& itemData);
 
@@ -48,8 +48,9 @@ public:
     void HandleBuyByAD(int itemID);
     /// Changes of day between two ads; 0 for a row without an interval of its own.
     static int GetChestIntervalDay(int iapID);
-    /// Seconds to the midnight that many days ahead.
-    static int GetChestBuyByADRemainTime(int intervalDay);
+    /// Seconds until the shop can have seen that many more changes of day: to the midnight that many days after the
+    /// later of today and the last day that it counted, by the backend's clock.
+    int GetChestBuyByADRemainTime(int intervalDay) const;
     /// Seconds until the row can be opened by ad again: to the midnight that ends the days still left of its
     /// interval, counted from the changes of day that the shop has seen.
     int GetChestBuyByADWaitTime(int itemID) const;

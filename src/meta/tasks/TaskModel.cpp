@@ -89,7 +89,7 @@ void TaskModel::SaveTaskClaimedID() {
 }
 
 int TaskDailyModel::GetRemainTime() const {
-    return SecondsUntil(Clock::Today().AddDays(1));
+    return SecondsUntil(DayCount::NextDay(SavedText::ReadDate(TaskDate), Clock::Now()));
 }
 
 void TaskDailyModel::CheckTask() {
@@ -97,7 +97,7 @@ void TaskDailyModel::CheckTask() {
 }
 
 int TaskWeeklyModel::GetRemainTime() const {
-    return SecondsUntil(MondayOf(Clock::Now()).AddDays(DaysInWeek));
+    return SecondsUntil(DayCount::NextPeriod(SavedText::ReadDate(TaskDate), Clock::Now(), MondayOf, DaysInWeek));
 }
 
 void TaskWeeklyModel::CheckTask() {

@@ -18,7 +18,8 @@ public:
     /// passes midnight goes on counting into the old one.
     void Load();
     virtual std::string MakeKey(const std::string& name) const { return "TaskModel_" + name; }
-    /// Whole seconds until the period is over; 0 if it never is.
+    /// Whole seconds until a new period counts: the end of this one, or of the last one reset where a clock set back
+    /// is still before it; 0 if none ever does.
     virtual int GetRemainTime() const { return 0; }
 
     void ResetTaskData();

@@ -7,6 +7,7 @@
 #include "core/purchases/IAPModule.h"
 #include "meta/shop/chests/ShopChestConfig.h"
 #include "services/account/LocalUserData.h"
+#include "support/InZone.h"
 #include "support/PlayTest.h"
 
 namespace kelp {
@@ -97,6 +98,8 @@ TEST_F(ShopSystemTest, OneTimePacksComeInOrderAndThenNormalOnesNeverTwiceRunning
         ASSERT_EQ(Shop().GetNextGiftPackData()->IntID, id);
         Shop().HandleBuyGiftPack(*Shop().GetNextGiftPackData());
     }
+    // A pack's time is counted on the clock's face, which the night that summer time begins moves an hour on.
+    const InZone inZone("UTC");
     Do("restart");
     std::set<int> offered;
     for (int turn = 0; turn < 30; ++turn) {

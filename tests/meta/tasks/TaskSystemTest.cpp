@@ -170,17 +170,18 @@ TEST_F(TaskSystemTest, ADateFarAheadIsNoPeriodToWaitFor) {
 }
 
 TEST_F(TaskSystemTest, ARunThatPassesMidnightKeepsItsPeriodsButCountsTheNewDay) {
-    constexpr int Day = 86400, UntilMidnight = 14 * 3600;
+    // In real time, as the countdowns count: where summer time begins on Sunday the 8th, that week is an hour short.
+    const auto untilMarch = [](int day) { return Clock::Until(DateTime(2026, 3, day)).TotalSeconds(); };
     Tasks().CheckOpenApp();
     Tasks().CheckOpenApp();
-    EXPECT_NEAR(Tasks().DailyModel.GetRemainTime(), UntilMidnight, 1);
-    EXPECT_NEAR(Tasks().WeeklyModel.GetRemainTime(), 6 * Day + UntilMidnight, 1);
+    EXPECT_NEAR(Tasks().DailyModel.GetRemainTime(), untilMarch(3), 1);
+    EXPECT_NEAR(Tasks().WeeklyModel.GetRemainTime(), untilMarch(9), 1);
 
     Clock::Jump(TimeSpan::FromDays(6));
     Frames();
     Tasks().CheckOpenApp();
     EXPECT_EQ(PersistenceData<int>("TaskDailyModel_OpenAppCount").Value(), 2);
-    EXPECT_NEAR(Tasks().WeeklyModel.GetRemainTime(), UntilMidnight, 1);
+    EXPECT_NEAR(Tasks().WeeklyModel.GetRemainTime(), untilMarch(9), 1);
 }
 
 TEST_F(TaskSystemTest, ADamagedCounterStartsAgainFromNothing) {

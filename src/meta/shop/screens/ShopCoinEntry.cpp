@@ -60,7 +60,7 @@ void ShopCoinEntry::Refresh() {
     btnFree->Object().SetActive(isDaily && shop.CanExchangeFree());
     btnAD->Object().SetActive(isDaily && shop.CanExchangeByAD());
     countDownPanel->SetActive(isDaily && shop.CheckExchangeNoTimes());
-    textCountDown->SetText(DataFormater::ToTimeString(ShopSystem::ExchangeFreeRemainTime()));
+    textCountDown->SetText(DataFormater::ToTimeString(shop.ExchangeFreeRemainTime()));
     textDes->SetText(LocalizationManager::GetTextByTag("shop_exchange_icon_des", ItemData->Rewards.at(0).Count));
 }
 
