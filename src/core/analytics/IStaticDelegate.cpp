@@ -27,7 +27,11 @@ void IStaticDelegate::SetIsOpen(bool isOpen) {
 }
 AnalyticsSinks& IStaticDelegate::Statics() {
     Sinks& sinks = PerRun<Sinks>();
-    if (!std::exchange(sinks.isMade, true)) sinks._statics = Needs<AnalyticsNeeds>().sinks();
+    // Made only once they are there: where the need is empty, every event of the run throws, not just the first.
+    if (!sinks.isMade) {
+        sinks._statics = Needs<AnalyticsNeeds>().sinks();
+        sinks.isMade = true;
+    }
     return sinks._statics;
 }
 

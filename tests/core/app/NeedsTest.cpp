@@ -55,6 +55,13 @@ TEST_F(NeedsTest, AnUnfilledNeedIsAnErrorThatNamesIt) {
          [] { OnlineTimeManager::Instance().GetNowRealTime(); }, "OnlineClockNeeds.signInTime"},
         {[] { Needs<WalletNeeds>().openShop.Fill(nullptr); }, [] { Needs<WalletNeeds>().openShop(); },
          "WalletNeeds.openShop"},
+        // The second event of the run throws as the first did, rather than going to no sink at all.
+        {[] { Needs<AnalyticsNeeds>().sinks.Fill(nullptr); },
+         [] {
+             EXPECT_ANY_THROW(IStaticDelegate::LogEvent("First"));
+             IStaticDelegate::LogEvent("Second");
+         },
+         "AnalyticsNeeds.sinks"},
     };
     for (const Case& need : cases) {
         SCOPED_TRACE(need.name);
