@@ -33,9 +33,12 @@ constexpr int RoundSteps = 50;         // of each world in a round, taken in tur
 // The share by which the two worlds may differ in contacts: a blast now and then scatters the fight's crowd.
 constexpr float ContactTolerance = 0.15f;
 
-/// What Box2D holds and works on.
+/// What Box2D holds and works on, and how it solves it.
 struct Census {
-    explicit Census(const b2World& world) {
+    /// `solved`: the passes and the step length that the world was last stepped with.
+    Census(const b2World& world, const Solving& solved) : solving(solved) {
+        solving.continuous = world.GetContinuousPhysics();
+        solving.sleeping = world.GetAllowSleeping();
         for (const b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
             ++bodies;
             for (const b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext())
@@ -49,10 +52,11 @@ struct Census {
     int bodies = 0, shapes = 0, sensors = 0;
     int contacts = 0; // touching
     int pairs = 0;    // whose boxes overlap, which Box2D looks at
+    Solving solving;  // with the switches as the world holds them
 };
 
-/// A world with nothing but Box2D's own settings, holding a copy of every body of the fight, each with its shapes and
-/// mass. The enemies among them chase the mecha by the enemies' rule.
+/// A world that Box2D solves as it solves the fight's, holding a copy of every body of the fight, each with its shapes
+/// and mass, and nothing else of the game. The enemies among them chase the mecha by the enemies' rule.
 class BareHorde {
 public:
     explicit BareHorde(const b2World& fight) {
@@ -74,7 +78,7 @@ public:
 
     /// Puts every body where its original is, going as fast. The fight must still hold the same bodies.
     void Follow(const b2World& fight) {
-        if (Census(fight).bodies != world.GetBodyCount()) throw std::runtime_error("the fight's bodies came or went");
+        if (fight.GetBodyCount() != world.GetBodyCount()) throw std::runtime_error("the fight's bodies came or went");
         for (const auto& [original, twin] : twins) {
             twin->SetTransform(original->GetPosition(), original->GetAngle());
             twin->SetLinearVelocity(original->GetLinearVelocity());
@@ -83,8 +87,8 @@ public:
         for (Chaser& chaser : chasers) chaser.heading = Vec2(chaser.enemy->GetMoveDir());
     }
 
-    void Step() {
-        constexpr int VelocityIterations = 8, PositionIterations = 3;
+    /// `fights`: how the fight's world is solved.
+    void Step(const Solving& fights) {
         const b2Vec2 target = mecha->GetPosition();
         mecha->SetLinearVelocity({0, 0});
         for (Chaser& chaser : chasers) {
@@ -94,10 +98,11 @@ public:
             if (std::abs(way.x) > Constant::endRange.x || std::abs(way.y) > Constant::endRange.y)
                 chaser.body->SetTransform(target + b2Vec2(0, Constant::VerRange.y - 3), 0);
         }
-        world.Step(Time::FixedStep, VelocityIterations, PositionIterations);
+        fights.Step(world);
+        solved = fights;
     }
 
-    const b2World& World() const { return world; }
+    Census Count() const { return Census(world, solved); }
 
 private:
     struct Chaser {
@@ -145,12 +150,23 @@ private:
     std::vector<Chaser> chasers;
     float speed; // units a second
     float turn;  // the share of its turn that a chaser makes in a step
+    Solving solved{};
 };
 
-/// Throws unless the two worlds hold the same and touch alike. Their pairs are not held to it: bullets knock the
-/// fight's enemies about, and Box2D keeps a pair while their boxes, grown by the jolts, still overlap.
+std::string Describe(const Solving& solving) {
+    return Format("{0} velocity and {1} position passes, continuous collision {2}, sleeping {3}, steps of {4} s",
+                  solving.velocityPasses, solving.positionPasses, solving.continuous ? "on" : "off",
+                  solving.sleeping ? "on" : "off", solving.step);
+}
+
+/// Throws unless the two worlds are solved alike, hold the same and touch alike. Their pairs are not held to it:
+/// bullets knock the fight's enemies about, and Box2D keeps a pair while their boxes, grown by the jolts, still
+/// overlap.
 void CheckTwins(const Census& fight, const Census& bare) {
     const int apart = std::abs(fight.contacts - bare.contacts);
+    if (fight.solving != bare.solving)
+        throw std::runtime_error(Format("the bare world is solved otherwise than the fight's: {0} against {1}",
+                                        Describe(bare.solving), Describe(fight.solving)));
     if (fight.bodies != bare.bodies || fight.shapes != bare.shapes || fight.sensors != bare.sensors ||
         static_cast<float>(apart) > ContactTolerance * static_cast<float>(std::max(fight.contacts, bare.contacts)))
         throw std::runtime_error(
@@ -186,12 +202,13 @@ void SetStage(int enemies) {
 void CompareSteps(Driver& driver, int enemies) {
     StartInFight(driver, Level);
     SetStage(enemies);
-    const b2World& fight = PerRun<PhysicsWorld>().Simulated();
+    const PhysicsWorld& physics = PerRun<PhysicsWorld>();
+    const b2World& fight = physics.Simulated();
     Engine::Current().Frame(Time::FixedStep); // the bodies join Box2D in a step
     BareHorde bareHorde(fight);
     for (int i = 0; i < GatheringSteps; ++i) {
         Engine::Current().Frame(Time::FixedStep);
-        bareHorde.Step();
+        bareHorde.Step(physics.Solved());
     }
     Stopwatch step(TimeBase::ThisThread), bare(TimeBase::ThisThread);
     std::vector<double> ratios;
@@ -199,17 +216,17 @@ void CompareSteps(Driver& driver, int enemies) {
     for (int round = 0; round < Rounds; ++round) {
         bareHorde.Follow(fight);
         for (int turn = 0; turn < RoundSteps; ++turn) {
-            bare.Time(1, [&bareHorde] { bareHorde.Step(); });
+            bare.Time(1, [&bareHorde, &physics] { bareHorde.Step(physics.Solved()); });
             step.Time(1, [] { Engine::Current().Frame(Time::FixedStep); });
         }
-        const Census bareCensus(bareHorde.World());
-        CheckTwins(census.emplace(Census(fight), bareCensus).first, bareCensus);
+        const Census bareCensus = bareHorde.Count();
+        CheckTwins(census.emplace(Census(fight, physics.Solved()), bareCensus).first, bareCensus);
         ratios.push_back(step.MedianOfLast(RoundSteps) / bare.MedianOfLast(RoundSteps));
     }
     if (!GameManager::Instance().IsPlaying()) throw std::runtime_error("the stage stood still while it was measured");
     std::ranges::sort(ratios);
-    const auto print = [enemies](const char* name, double figure, int decimals, const char* after = "") {
-        std::printf("horde.%s_%d%s %.*f\n", name, enemies, after, decimals, figure);
+    const auto print = [enemies](const std::string& name, double figure, int decimals, const char* after = "") {
+        std::printf("horde.%s_%d%s %.*f\n", name.c_str(), enemies, after, decimals, figure);
     };
     print("bare_ms", bare.Median(), 2);
     print("step_ms", step.Median(), 2);
@@ -224,6 +241,14 @@ void CompareSteps(Driver& driver, int enemies) {
                                        {"pairs", fightCensus.pairs},
                                        {"bare_pairs", bareCensus.pairs}})
         print(name, figure, 0);
+    for (const auto& [world, solving] :
+         {std::pair(std::string(), fightCensus.solving), {std::string("bare_"), bareCensus.solving}}) {
+        print(world + "velocity_passes", solving.velocityPasses, 0);
+        print(world + "position_passes", solving.positionPasses, 0);
+        print(world + "continuous", solving.continuous, 0);
+        print(world + "sleeping", solving.sleeping, 0);
+        print(world + "step_length_ms", solving.step * 1000, 1);
+    }
 }
 
 } // namespace

@@ -1,17 +1,44 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <span>
+#include <type_traits>
 #include <vector>
 
 namespace kelp {
 
+/// The cache lines, of `CacheLine` bytes, that `bytes` bytes from `address` touch: `count` lines from `first`.
+struct CacheLines {
+    static constexpr std::uintptr_t CacheLine = 64; // bytes
+
+    constexpr CacheLines(std::uintptr_t address, std::size_t bytes)
+        : first(address & ~(CacheLine - 1)),
+          count(bytes == 0 ? 0 : (address + bytes - 1) / CacheLine - address / CacheLine + 1) {}
+
+    std::uintptr_t first; // the address of the first line
+    std::size_t count;
+};
+
+/// Asks for every cache line of `bytes` bytes from `start` to be brought into the caches, without waiting for it.
+inline void PrefetchBytes(const void* start, std::size_t bytes) {
+    const CacheLines lines(reinterpret_cast<std::uintptr_t>(start), bytes);
+    for (std::size_t i = 0; i < lines.count; ++i)
+        __builtin_prefetch(reinterpret_cast<const void*>(lines.first + i * CacheLines::CacheLine));
+}
+
 /// Asks for the memory of an object to be brought into the caches, without waiting for it.
 template <class T>
 void Prefetch(const T* object) {
-    constexpr std::size_t Line = 64; // bytes
-    const char* start = reinterpret_cast<const char*>(object);
-    for (std::size_t offset = 0; offset < sizeof(T); offset += Line) __builtin_prefetch(start + offset);
+    static_assert(!std::is_pointer_v<T>, "give a list of pointers as a span: its own memory is what is fetched");
+    PrefetchBytes(object, sizeof(T));
+}
+
+/// Asks for the memory of a list of pointers, not for what they point to.
+template <class T>
+void Prefetch(std::span<T* const> pointers) {
+    PrefetchBytes(pointers.data(), pointers.size_bytes());
 }
 
 /// Visits each member of a list, having asked some members ahead for the member itself and then, in `Rounds - 1`

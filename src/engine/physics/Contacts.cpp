@@ -94,7 +94,7 @@ void Contacts::Add(const Side& a, const Side& b, bool isTrigger) {
 void Contacts::Erase(std::size_t at) {
     index.Erase(touching[at].key);
     if (at + 1 != touching.size()) {
-        touching[at] = std::move(touching.back());
+        touching[at] = touching.back();
         foundIn[at] = foundIn.back();
         index.Find(touching[at].key)->at = static_cast<std::uint32_t>(at);
     }

@@ -17,7 +17,18 @@ constexpr std::size_t FewSearches = 24;
 
 } // namespace
 
-PhysicsWorld::PhysicsWorld() {
+void Solving::Step(b2World& world) const {
+    world.SetContinuousPhysics(continuous);
+    world.SetAllowSleeping(sleeping);
+    world.Step(step, velocityPasses, positionPasses);
+}
+
+PhysicsWorld::PhysicsWorld()
+    : solving{.velocityPasses = VelocityIterations,
+              .positionPasses = PositionIterations,
+              .continuous = false,
+              .sleeping = true,
+              .step = Time::FixedStep} {
     const b2BodyDef fixed;
     ground = world.CreateBody(&fixed);
     world.SetContactFilter(this);
@@ -70,8 +81,8 @@ void PhysicsWorld::Step() {
         if (!IsOnlyTrigger(collider)) collider.BeforeStep();
     });
     // Box2D guards only what does not yield against being passed through, but searches every contact to find it.
-    world.SetContinuousPhysics(HasObstacles());
-    world.Step(Time::FixedStep, VelocityIterations, PositionIterations);
+    solving.continuous = HasObstacles();
+    solving.Step(world);
     // Moving a body's transform makes its children's worlds stale.
     VisitAhead<4>(bodies, &Body::FetchForStep, &Body::AfterStep);
     SortIntoLayers();

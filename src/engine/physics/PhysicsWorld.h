@@ -8,6 +8,19 @@
 
 namespace kelp {
 
+/// How Box2D solves a step of a world.
+struct Solving {
+    int velocityPasses;
+    int positionPasses;
+    bool continuous; // guards what does not yield against being passed through
+    bool sleeping;   // lets bodies at rest sleep
+    float step;      // seconds
+
+    /// Sets the world's switches as this says, and steps it.
+    void Step(b2World& world) const;
+    bool operator==(const Solving&) const = default;
+};
+
 /// The run's active bodies and colliders, and the fixed step that moves them. For engine/physics only.
 ///
 /// Box2D sees only bodies and solid colliders. Triggers never enter it: they are tested against the layers they meet,
@@ -25,6 +38,8 @@ public:
     b2Body& Ground() { return *ground; }
     /// What Box2D simulates, for measuring it.
     const b2World& Simulated() const { return world; }
+    /// How Box2D solved the last step, and solves the next unless obstacles come or go.
+    const Solving& Solved() const { return solving; }
 
     Contacts contacts;
     bool isRunning = true;
@@ -82,6 +97,7 @@ private:
     std::vector<Collider*> hearingCollisions; // in this step, in the order of `colliders`
     std::array<Layer, LayerTable::LayerCount> layers;
     unsigned lastSerial = 0;
+    Solving solving;
 };
 
 inline b2Vec2 ToBox2D(Vec2 v) {

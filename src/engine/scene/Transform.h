@@ -77,7 +77,7 @@ public:
     /// waiting for it. Round 0 asks for the list of children, round 1 reads it and asks for each child.
     void FetchChildren(int round) const {
         if (children.empty()) return;
-        if (round == 0) Prefetch(children.data());
+        if (round == 0) Prefetch(std::span(children));
         if (round == 1)
             for (const Transform* child : children) Prefetch(&child->stale);
     }

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/base/Ahead.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Format.h"
 #include "engine/base/Math.h"
@@ -23,6 +24,24 @@ TEST(Format, FillsPlaceholders) {
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
     for (const char* broken : {"{1}", "{0", "}", "{x}", "{0:?}"})
         EXPECT_THROW(Format(broken, 1), std::invalid_argument);
+}
+
+TEST(Prefetch, AsksForEveryCacheLineThatTheMemoryTouches) {
+    struct Case {
+        std::uintptr_t address;
+        std::size_t bytes;
+        std::uintptr_t first;
+        std::size_t count;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0},    {0, 1, 0, 1},      {0, 64, 0, 1},     {63, 2, 0, 2},
+        {40, 100, 0, 3}, {176, 24, 128, 2}, {130, 64, 128, 2}, {256, 129, 256, 3},
+    };
+    for (const auto& [address, bytes, first, count] : cases) {
+        const CacheLines lines(address, bytes);
+        EXPECT_EQ(lines.first, first) << address << " " << bytes;
+        EXPECT_EQ(lines.count, count) << address << " " << bytes;
+    }
 }
 
 TEST(DateTime, KnowsTheCalendarAndReadsOnlyRealDates) {
