@@ -3,6 +3,7 @@
 #include "core/analytics/StaticModule.h"
 #include "core/save/SavedRange.h"
 #include "core/save/SavedText.h"
+#include "core/time/DayCount.h"
 #include "engine/base/Clock.h"
 #include "fight/lives/JiJiaLifeConfig.h"
 #include "meta/tasks/TaskSystem.h"
@@ -19,8 +20,7 @@ void JiJiaLifeSystem::Init() {
 }
 
 void JiJiaLifeSystem::CheckGetLifeByADDate() {
-    const std::optional<DateTime> last = SavedText::ReadDate(LastGetLifeByADDateStr);
-    if (last && last->Date() == Clock::Today()) return;
+    if (!DayCount::IsNewDay(SavedText::ReadDate(LastGetLifeByADDateStr), Clock::Now())) return;
     LastGetLifeByADDateStr.SetValue(Clock::Today().ToString());
     TodayGetLifeByADCount.SetValue(0);
 }

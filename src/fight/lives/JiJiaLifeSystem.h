@@ -14,7 +14,8 @@ public:
     static constexpr int lifeMaxValue = 150;
 
     void Init() override;
-    /// Renews the day's ads if the day is another. Only a start calls it.
+    /// Renews the day's ads on a day after the last one counted, which a clock set back does not reach. Only a start
+    /// calls it.
     void CheckGetLifeByADDate();
 
     const JiJiaLifeData& GetLifeData() const;

@@ -156,7 +156,8 @@ int ShopSystem::GetGiftPackNormalRemainTime() const {
     const IAPItemData* pack = IAPConfig::Instance().GetConfigByID(NowGiftPackNormalID.Value());
     const std::optional<DateTime> begin = SavedText::ReadDate(NowGiftPackNormalIDBeginTime);
     if (!pack || !begin) return 0;
-    const auto passed = static_cast<std::int64_t>((Clock::Now() - *begin).TotalSeconds());
+    // From the instant of the saved local begin, as the clock's face gains or loses an hour when summer time changes.
+    const auto passed = static_cast<std::int64_t>((Clock::SinceEpoch() - begin->LocalToUnix()).TotalSeconds());
     return std::max(0, SaturateToInt(pack->ValidTime - passed));
 }
 

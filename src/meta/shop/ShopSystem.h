@@ -61,7 +61,7 @@ public:
 
     /// The one-time packs in order, then the normal ones by turns. Asking starts a normal pack's time.
     const IAPItemData* GetNextGiftPackData();
-    /// Seconds; 0 when no normal pack is on offer.
+    /// Real seconds, which summer time does not stretch or shorten; 0 when no normal pack is on offer.
     int GetGiftPackNormalRemainTime() const;
     /// Raises giftPackTimeOutAction once that time is up.
     void CheckGiftPackTime();

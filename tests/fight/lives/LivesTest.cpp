@@ -35,6 +35,19 @@ TEST_F(LivesTest, WatchedAdsPayThreeTimesUntilAStartOnAnotherDay) {
     EXPECT_EQ(Lives().GetLifeByADRemainCount(), 3);
 }
 
+TEST_F(LivesTest, AClockSetBackGivesTheDaysAdsNoSecondTime) {
+    Preset("returning");
+    StartAtHome();
+    for (int ad = 0; ad < 3; ++ad) Lives().HandleGetLifeByAD();
+    // Each start after moving the clock: a day back, back to the day of the ads, then on to the next day.
+    const std::pair<const char*, int> starts[] = {{"-1d", 0}, {"+1d", 0}, {"+1d", 3}};
+    for (const auto& [move, remaining] : starts) {
+        Do(Format("quit\nclock {0}", move));
+        StartAtHome();
+        EXPECT_EQ(Lives().GetLifeByADRemainCount(), remaining) << move;
+    }
+}
+
 TEST_F(LivesTest, DiamondsBuyLivesBeyondFullOrOpenTheShop) {
     Preset("returning");
     Do("preset int:JiJiaLifeSystem_LifeCount 140");

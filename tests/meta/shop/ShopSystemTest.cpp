@@ -98,8 +98,6 @@ TEST_F(ShopSystemTest, OneTimePacksComeInOrderAndThenNormalOnesNeverTwiceRunning
         ASSERT_EQ(Shop().GetNextGiftPackData()->IntID, id);
         Shop().HandleBuyGiftPack(*Shop().GetNextGiftPackData());
     }
-    // A pack's time is counted on the clock's face, which the night that summer time begins moves an hour on.
-    const InZone inZone("UTC");
     Do("restart");
     std::set<int> offered;
     for (int turn = 0; turn < 30; ++turn) {
@@ -114,6 +112,28 @@ TEST_F(ShopSystemTest, OneTimePacksComeInOrderAndThenNormalOnesNeverTwiceRunning
         EXPECT_NE(Shop().GetNextGiftPackData(), pack);
     }
     EXPECT_EQ(offered, (std::set{411, 412, 413}));
+}
+
+TEST_F(ShopSystemTest, ANormalPackRunsItsHoursInRealTimeAcrossTheNightsOfTheClockChanges) {
+    const InZone inZone("America/New_York");
+    for (int once = 0; once < 3; ++once) Shop().HandleBuyGiftPack(*Shop().GetNextGiftPackData());
+    // An 8 h pack begun at 20:00 the evening before, and the local time at which 8 real hours have passed.
+    const std::pair<const char*, const char*> nights[] = {
+        {"2026-03-07 20:00:00", "2026-03-08 05:00:00"}, // the clocks go forward at 02:00
+        {"2026-10-31 20:00:00", "2026-11-01 03:00:00"}, // and back at 02:00
+    };
+    for (const auto& [begin, end] : nights) {
+        Do(Format("clock to \"{0}\"", begin));
+        Shop().HandleBuyGiftPack(*Shop().GetNextGiftPackData());
+        const IAPItemData* pack = Shop().GetNextGiftPackData();
+        ASSERT_EQ(pack->ValidTime, 8 * 3600);
+        Do(Format("clock to \"{0}\"\nclock -1", end));
+        EXPECT_EQ(Shop().GetGiftPackNormalRemainTime(), 1) << begin;
+        EXPECT_EQ(Shop().GetNextGiftPackData(), pack) << begin;
+        Do("clock +1");
+        EXPECT_EQ(Shop().GetGiftPackNormalRemainTime(), 0) << begin;
+        EXPECT_NE(Shop().GetNextGiftPackData(), pack) << begin;
+    }
 }
 
 TEST_F(ShopSystemTest, TheSecondRewardIsEarnedAtTheLastCent) {
