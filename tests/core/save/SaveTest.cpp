@@ -64,7 +64,7 @@ TEST_F(SaveTest, AnUnreadableTextIsSetAsideAndGivesTheDefault) {
 }
 
 /// A saved record of single values.
-struct Crate {
+struct Parcel {
     KELP_FIELDS(label, count, full)
     std::string label;
     int count = 7;
@@ -77,7 +77,7 @@ TEST_F(SaveTest, AFieldThatCannotBeReadKeepsItsDefaultAndTheRestOfTheRecordStand
     for (const char* damaged : {"1e12", "1000000000000", "-1000000000000", R"("abc")", "1.5", "[1]", R"({"n":1})"}) {
         cell.SetValue(
             Format(R"({{"target":[{{"label":"a","count":{0}}},{{"label":1,"count":2,"full":{0}}}]}})", damaged));
-        EXPECT_EQ(ToJsonText(SavedText::ReadList<Crate>(cell)),
+        EXPECT_EQ(ToJsonText(SavedText::ReadList<Parcel>(cell)),
                   R"([{"label":"a","count":7,"full":true},{"label":"","count":2,"full":true}])")
             << damaged;
     }
@@ -86,11 +86,11 @@ TEST_F(SaveTest, AFieldThatCannotBeReadKeepsItsDefaultAndTheRestOfTheRecordStand
     // Only what is no record at all sets the text aside.
     for (const char* text : {R"({"target":[{"count":2},5]})", R"({"target":{"count":2}})"}) {
         cell.SetValue(text);
-        EXPECT_THAT(SavedText::ReadList<Crate>(cell), IsEmpty()) << text;
+        EXPECT_THAT(SavedText::ReadList<Parcel>(cell), IsEmpty()) << text;
         EXPECT_EQ(Storage::Instance().GetString(sideKey), text);
     }
     // What is not saved is read as strictly as ever.
-    EXPECT_THROW(FromJsonText<Crate>(R"({"count":"abc"})"), DataError);
+    EXPECT_THROW(FromJsonText<Parcel>(R"({"count":"abc"})"), DataError);
 }
 
 TEST_F(SaveTest, AMapRecordPairsWhatItCan) {
