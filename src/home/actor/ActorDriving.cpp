@@ -78,7 +78,8 @@ void ActorMoveController::SlideClear() {
         if (collider->IsTrigger() || wall.points.empty() || collider->GetTransform().IsUnder(GetTransform())) continue;
         (inner.Overlaps(wall) ? standsIn : around).push_back(&wall);
     }
-    if (standsIn.empty()) return;
+    // The solver may have pushed it out already, which nothing saves.
+    if (standsIn.empty()) return GetSystem<BuildActorSystem>().SetActorPos(GetTransform().Position());
     const Vec2 back = -Flatten(GetTransform().Forward(), PhysicsPlane::XZ);
     float shortest = FarthestOut;
     Vec2 out(0);

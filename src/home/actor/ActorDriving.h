@@ -16,7 +16,7 @@ public:
     KELP_FIELDS(actorBody)
 
     /// A building has risen where the vehicle may stand: once its walls have had a step, the vehicle slides out of any
-    /// that it stands in, the shortest way that nothing else bars, and that place is saved.
+    /// that it stands in, the shortest way that nothing else bars, and where it then stands is saved.
     void StandClear();
 
 private:

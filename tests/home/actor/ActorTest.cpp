@@ -1,5 +1,6 @@
 #include "core/app/App.h"
 #include "core/save/SavedText.h"
+#include "drive/Script.h"
 #include "engine/device/Device.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
@@ -414,6 +415,27 @@ TEST_F(ActorTest, ABuildingThatRisesOverTheStandingVehicleLeavesItOutsideAndFree
         }
     }
     Device::Current().screenSize = {540, 960};
+}
+
+// In the guide the Command Hub rises while the camera shows it, and the solver pushes the vehicle out of its walls
+// before the check for a building over it: the place where it now stands is the one saved, for the next start.
+TEST_F(ActorTest, TheHubRisingOverTheVehicleInTheGuideSavesWhereItIsPushedTo) {
+    PersistenceData<int>("BuildGuideSystem_GuideID").SetValue(1);
+    Script(driver).Run(R"(start
+wait until tappable BuildGuideDialog/Ok
+tap BuildGuideDialog/Ok
+wait until visible "Command Hub"
+tap BuildGuideSimpleDialog/Ok
+drive to FreeCrystal
+wait until count Rover/Crystal == 20 within 3
+drive at -3.58 -3
+drive at -3.58 0.6
+wait until visible "Crystal Well")");
+    const Vec3 saved = GetSystem<BuildActorSystem>().GetActorPos();
+    EXPECT_LT(Distance(Flatten(saved, PhysicsPlane::XZ), RoverPilot::Place()), 0.05f)
+        << "saved at " << saved.x << ", " << saved.z << ", standing at " << RoverPilot::Place().x << ", "
+        << RoverPilot::Place().y;
+    EXPECT_FALSE(NoseTouches(Place("CommandHub/Look").Get<Collider>().GetOutline()));
 }
 
 TEST_F(ActorTest, AtRestItPaysOneOfEachNeedPerTurnAndSkipsWhatItLacks) {
