@@ -1,6 +1,6 @@
 #!/bin/bash
-# Checks the spelling of the sources, the tools, the tests, the docs and the README. The names and texts that the game fixes, and words
-# that are right as they are, stand in spelling-allowed.txt beside this script.
+# Checks the spelling of the sources, the tools, the tests, the docs and the README. The names and texts that the game
+# fixes, and words that are right as they are, stand in spelling-allowed.txt beside this script.
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
 root=${1:-$(dirname "$(dirname "$here")")}
