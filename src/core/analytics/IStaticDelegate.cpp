@@ -3,10 +3,13 @@
 namespace kelp {
 namespace {
 
-struct Sinks {
+struct Switch {
     bool isOpen = true;
-    bool isMade = false;
-    AnalyticsSinks _statics;
+};
+
+// Made on first use. Where the need is empty its making throws and nothing is kept, so every event of the run throws.
+struct Sinks {
+    AnalyticsSinks _statics = Needs<AnalyticsNeeds>().sinks();
 };
 
 template <class Call>
@@ -20,19 +23,13 @@ void ToAll(Call call) {
 KELP_NEEDS(AnalyticsNeeds);
 
 bool IStaticDelegate::IsOpen() {
-    return PerRun<Sinks>().isOpen;
+    return PerRun<Switch>().isOpen;
 }
 void IStaticDelegate::SetIsOpen(bool isOpen) {
-    PerRun<Sinks>().isOpen = isOpen;
+    PerRun<Switch>().isOpen = isOpen;
 }
 AnalyticsSinks& IStaticDelegate::Statics() {
-    Sinks& sinks = PerRun<Sinks>();
-    // Made only once they are there: where the need is empty, every event of the run throws, not just the first.
-    if (!sinks.isMade) {
-        sinks._statics = Needs<AnalyticsNeeds>().sinks();
-        sinks.isMade = true;
-    }
-    return sinks._statics;
+    return PerRun<Sinks>()._statics;
 }
 
 void IStaticDelegate::LogEvent(const std::string& name) {
